@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+
+namespace talvoro {
+
+struct Picture;
+
+struct Vertex {
+    Vec3 position{};
+    Vec2 uv{};
+    Color color;  // straight alpha; what is above 1 clamps
+};
+
+using Index = std::uint32_t;
+
+// What triangles are filled with. Runs of triangles with the same paint go to the device as one.
+struct Paint {
+    Texture* texture = nullptr;          // none: the material's own, or else plain vertex colours
+    const Material* material = nullptr;  // none: the texture times the vertex colours
+    Blend blend = Blend::Alpha;          // anything but Alpha overrides the material's
+
+    bool operator==(const Paint&) const = default;
+};
+
+// How a picture fills a rectangle.
+enum class Fill { Stretched, Tiled, Sliced };
+
+struct PictureStyle {
+    Color color;
+    Fill fill = Fill::Stretched;
+    float scale = 1;  // drawing units to one unit of the picture, for tiles and sliced borders
+    const Material* material = nullptr;
+    Blend blend = Blend::Alpha;
+};
+
+// Takes triangles and draws them in the order given. A camera hands one to its renderers, working
+// in their object's space; a screen pass gets one that works in pixels from the bottom left.
+// Textures and materials must live until the pass ends.
+class Painter {
+public:
+    // `projection` takes what is drawn to the target's -1..1.
+    Painter(const Mat4& projection, Vec2 targetSize);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    Vec2 TargetSize() const { return targetSize_; }
+
+    // Places everything drawn from now on.
+    void SetTransform(const Mat4& transform) { transform_ = transform; }
+    const Mat4& GetTransform() const { return transform_; }
+    // Keeps what is drawn from now on within a rectangle of pixels.
+    void SetClip(std::optional<Rect> pixels);
+    // Whether any of a rectangle at z = 0 of the present transform can reach the target.
+    bool Sees(const Rect& area) const;
+
+    // Three indices to a triangle, wound either way.
+    void Draw(std::span<const Vertex> vertices, std::span<const Index> indices, const Paint& paint,
+              Color tint = {});
+    void DrawQuad(const Rect& area, const Rect& uv, Color color, const Paint& paint = {});
+    void DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style = {});
+
+    // Sends what has gathered to the device. Only needed before changing a material in mid-pass.
+    void Flush();
+
+private:
+    Mat4 projection_;
+    Vec2 targetSize_;
+    Mat4 transform_{1};
+    Paint paint_;
+};
+
+}  // namespace talvoro

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace talvoro {
+
+// Pixels on the graphics device. The device is not touched before the first draw, so textures can
+// be made and written with no display. The coordinate (0, 0) is the bottom left, (1, 1) the top
+// right. Colours are premultiplied by their alpha.
+class Texture {
+public:
+    enum class Format {
+        Rgba,
+        Coverage,  // one byte a pixel, read as white of that alpha: glyphs, planes of a video
+    };
+
+    // Starts out transparent.
+    Texture(int width, int height, Format format = Format::Rgba);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Replaces an area with tightly packed rows, the top one first.
+    void Write(PixelRect area, std::span<const std::uint8_t> pixels);
+
+    // The device's name for the texture, with everything written so far in place.
+    virtual unsigned Handle();
+
+    bool repeat =
+        false;  // beyond 0..1: repeat, or else stretch the edge. Set before the first draw
+
+protected:
+    bool OnDevice() const { return handle_ != 0; }
+    void Release();
+
+private:
+    struct Patch {
+        PixelRect area;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    int width_;
+    int height_;
+    Format format_;
+    unsigned handle_ = 0;
+    std::vector<Patch> patches_;
+};
+
+// A texture that a camera can draw into.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height) {}
+    ~RenderTexture() override;
+
+    unsigned Framebuffer();
+
+private:
+    unsigned framebuffer_ = 0;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+}  // namespace talvoro
