@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/save/record_json.h"
+
+namespace talvoro {
+
+namespace SaveKey {
+inline constexpr std::string_view CheckPointInfo = "CheckPointInfo";
+inline constexpr std::string_view CollectionInfo = "CollectionInfo";
+inline constexpr std::string_view BoxTimeRecord = "BoxTimeRecord";
+inline constexpr std::string_view BoxTimeRecord_EASY = "BoxTimeRecord_EASY";
+inline constexpr std::string_view GameTimeInfo = "GameTimeInfo";
+inline constexpr std::string_view DeathCountInfo = "DeathCountInfo";
+inline constexpr std::string_view CutScene = "CutScene";
+inline constexpr std::string_view GameDifficult = "GameDifficult";
+inline constexpr std::string_view GlobalConfig = "GlobalConfig";
+inline constexpr std::string_view GameCompleted = "GameCompleted";
+inline constexpr std::string_view CatSkinIndex = "CatSkinIndex";
+inline constexpr std::string_view CatSkinIndexUnlocked = "CatSkinIndexUnlocked";
+inline constexpr std::string_view ComicUnlocked = "ComicUnlocked";
+inline constexpr std::string_view CurrentLanguage = "CurrentLanguage";
+}  // namespace SaveKey
+
+// Somewhere to keep texts by key.
+class IDataStoreInterface {
+public:
+    virtual ~IDataStoreInterface() = default;
+    virtual std::optional<std::string> Read(std::string_view key) = 0;
+    virtual void Write(std::string_view key, std::string_view value) = 0;
+};
+
+// Keeps a save file from being read at a glance, and no more than that.
+struct HexEncoding {
+    static constexpr int ZEROBYTE = 0x5b;
+
+    static std::string ToHexString(std::string_view src);
+    static std::string FromHexString(std::string_view hexString);
+};
+
+// One scrambled file to a key.
+class DS_Android : public IDataStoreInterface {
+public:
+    DS_Android();
+
+    std::optional<std::string> Read(std::string_view key) override;
+    void Write(std::string_view key, std::string_view value) override;
+    std::filesystem::path FileOf(std::string_view key) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+// Records by key. Nothing is cached: a record is read whole, changed, and written back whole.
+//
+//     auto story = DataStore::ReadOrNew<CutSceneStateConfig>(SaveKey::CutScene);
+class DataStore {
+public:
+    // Opens the store in the data directory, once. Reading or writing does so too.
+    static void Init();
+
+    // Nothing when the file is missing or damaged.
+    template <class Record>
+    static std::optional<Record> Read(std::string_view key) {
+        const auto text = Backend().Read(key);
+        return text ? FromJson<Record>(*text) : std::nullopt;
+    }
+
+    // The stored record, or a fresh one.
+    template <class Record>
+    static Record ReadOrNew(std::string_view key) {
+        return Read<Record>(key).value_or(Record{});
+    }
+
+    template <class Record>
+    static void Write(std::string_view key, const Record& record) {
+        Backend().Write(key, ToJson(record));
+    }
+
+private:
+    static IDataStoreInterface& Backend();
+
+    static std::unique_ptr<DataStore> instance;
+    std::unique_ptr<IDataStoreInterface> dsImpl;
+};
+
+}  // namespace talvoro
