@@ -1,0 +1,284 @@
+"""SVG drawings to PNG pictures, once per palette, and their index. See docs/art.md."""
+
+import copy
+import io
+import re
+import xml.etree.ElementTree as Xml
+from fnmatch import fnmatchcase
+
+import yaml
+from PIL import Image
+
+from job import BakeError, Job, run_tool
+
+SVG = "{http://www.w3.org/2000/svg}"
+UNIT = 100  # SVG units in a world unit
+DEFAULT_DENSITY = 64  # pixels in a world unit
+LARGEST_SIDE = 4096
+ROLE = re.compile(r"\$([A-Za-z]\w*)")
+MIX = re.compile(r"mix\(\s*(#\w+)\s*,\s*(#\w+)\s*,\s*([\d.]+)\s*\)")
+
+Xml.register_namespace("", SVG[1:-1])
+
+
+def jobs(source):
+    art = source / "art"
+    palettes = read_palettes(art)
+    yield Job("art/palettes.yaml", write_palettes, args=(palettes,))
+    for path in sorted(art.rglob("*.svg")):
+        if not path.name.startswith("_"):
+            yield from drawing_jobs(art, path, palettes)
+
+
+def finish(results):
+    return {"art/index.txt": "".join(entry for entry in results if entry)}
+
+
+# Palettes
+
+
+def read_palettes(art):
+    """{palette: {role: colour}} and {set: [palette]}, from every palettes.yaml."""
+    colours, sets = {}, {}
+    for path in sorted(art.rglob("palettes.yaml")):
+        where = path.relative_to(art.parent)
+        try:
+            document = yaml.load(path.read_text(), yaml.CSafeLoader)
+        except yaml.YAMLError as error:
+            raise BakeError(f"{where}: {error}") from None
+        for set_name, members in document.items():
+            members = {name: roles for name, roles in members.items() if name[0] != "_"}
+            sets[set_name] = list(members)
+            for name, roles in members.items():
+                if name in colours:
+                    raise BakeError(f"{where}: there are two palettes called {name}")
+                for role, colour in roles.items():
+                    if not re.fullmatch(r"#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?", str(colour)):
+                        raise BakeError(f'{where}: {name}.{role} is not a quoted "#rrggbb"')
+                colours[name] = roles
+    return colours, sets
+
+
+def write_palettes(out, palettes):
+    (out / "art").mkdir()
+    lines = [
+        f"{name} {role} {colour.ljust(9, 'f')}\n"
+        for name, roles in palettes[0].items()
+        for role, colour in roles.items()
+    ]
+    (out / "art/palettes.txt").write_text("".join(lines))
+
+
+def chosen_palettes(text, palettes):
+    colours, sets = palettes
+    asked = re.search(r'data-palettes="([^"]*)"', text)
+    if not asked:
+        return [None]
+    chosen = []
+    for word in asked[1].split():
+        found = sets.get(word) or [name for name in colours if fnmatchcase(name, word)]
+        if not found:
+            raise BakeError(f'no palette or set of palettes is called "{word}"')
+        chosen += found
+    return chosen
+
+
+def mix(match):
+    share = float(match[3])
+    first, second = (bytes.fromhex(colour[1:7]) for colour in (match[1], match[2]))
+    return "#" + bytes(round(a + (b - a) * share) for a, b in zip(first, second)).hex()
+
+
+def paint(text, roles):
+    """Puts colours in place of $role and mix(a, b, share)."""
+
+    def colour(match):
+        if match[1] not in roles:
+            raise BakeError(f'the palette has no colour "{match[1]}"')
+        return roles[match[1]]
+
+    text, mixed = ROLE.sub(colour, text), True
+    while mixed:
+        text, mixed = MIX.subn(mix, text)
+    return text
+
+
+# Drawings
+
+
+def drawing_jobs(art, path, palettes):
+    where = path.relative_to(art.parent)
+    name = str(path.relative_to(art).with_suffix(""))
+    try:
+        texts = [path.read_text()]
+        shared = re.search(r'data-defs="([^"]*)"', texts[0])
+        texts += [(art / f"{part}.svg").read_text() for part in (shared[1].split() if shared else [])]
+        used = sorted(set(ROLE.findall("".join(texts))))
+        for palette in chosen_palettes(texts[0], palettes):
+            # Only the colours that it uses, so that a change to another doesn't bake it again.
+            roles = palettes[0].get(palette, {})
+            roles = {role: roles[role] for role in used if role in roles}
+            yield Job(where, bake_drawing, args=(name, texts, palette, roles))
+    except (BakeError, OSError) as error:
+        yield Job(where, fail, args=(str(error),))
+
+
+def fail(_out, cause):
+    """Reports one drawing's mistake without holding up the others."""
+    raise BakeError(cause)
+
+
+def numbers(text, count=None):
+    try:
+        values = [float(word) for word in text.replace(",", " ").split()]
+    except ValueError:
+        raise BakeError(f'"{text}" is not a list of numbers') from None
+    if count and len(values) != count:
+        raise BakeError(f'"{text}" should be {count} numbers')
+    return values
+
+
+def parse(text, roles):
+    try:
+        root = Xml.fromstring(paint(re.sub(r"<!--.*?-->", keep_lines, text, flags=re.S), roles))
+    except Xml.ParseError as error:
+        raise BakeError(str(error)) from None
+    if root.tag != SVG + "svg":
+        raise BakeError(f'the root must be <svg xmlns="{SVG[1:-1]}">')
+    if root.find(f".//{SVG}feDropShadow") is not None:
+        raise BakeError("feDropShadow is not drawn: use feGaussianBlur, feOffset and feMerge")
+    return root
+
+
+def keep_lines(comment):
+    return "\n" * comment[0].count("\n")
+
+
+def expand(parent, palette):
+    """Applies data-only and data-copies below `parent`."""
+    for index, child in reversed(list(enumerate(parent))):
+        expand(child, palette)
+        if not any(fnmatchcase(palette or "", word) for word in child.get("data-only", "*").split()):
+            del parent[index]
+        elif "data-copies" in child.attrib:
+            parent[index] = copies(child)
+
+
+def copies(element):
+    group = Xml.Element(SVG + "g")
+    if "id" in element.attrib:
+        group.set("id", element.attrib.pop("id"))
+    for place in filter(str.strip, element.attrib.pop("data-copies").split(";")):
+        given = numbers(place)
+        x, y, scale, angle = (given + [0, 0, 1, 0][len(given) :])[:4]
+        transform = f"translate({x} {y}) rotate({angle}) scale({scale} {abs(scale)})"
+        Xml.SubElement(group, SVG + "g", transform=transform).append(element)
+    return group
+
+
+def check_references(root):
+    """The rasteriser would leave out, without a word, whatever refers to a missing id."""
+    known = {element.get("id") for element in root.iter()}
+    for element in root.iter():
+        for key, value in element.attrib.items():
+            wanted = [value[1:]] if key.endswith("href") and value[:1] == "#" else []
+            for target in wanted + re.findall(r"url\(#([^)]+)\)", value):
+                if target not in known:
+                    raise BakeError(f'nothing has the id "{target}"')
+
+
+def bake_drawing(out, name, texts, palette, roles):
+    root, *shared = (parse(text, roles) for text in texts)
+    for other in shared:
+        root[:0] = other.findall(SVG + "defs")
+    expand(root, palette)
+    check_references(root)
+    suffix = f"@{palette}" if palette else ""
+    parts = [child for child in root if "data-box" in child.attrib]
+    if not parts:
+        settings = {"data-box": root.get("viewBox", ""), **root.attrib}
+        return bake_picture(out, name + suffix, root, settings)
+    entries = []
+    for part in parts:
+        if "id" not in part.attrib:
+            raise BakeError("a picture with data-box needs an id")
+        full_name = f"{name}/{part.get('id')}{suffix}"
+        entries.append(bake_picture(out, full_name, alone(root, part), root.attrib | part.attrib))
+    return "".join(entries)
+
+
+def alone(root, part):
+    """A drawing that shows only `part`, which may still <use> the others."""
+    drawing = Xml.Element(root.tag, root.attrib)
+    Xml.SubElement(drawing, SVG + "defs").extend(child for child in root if child is not part)
+    drawing.append(part)
+    return drawing
+
+
+def bake_picture(out, name, drawing, settings):
+    left, top, width, height = numbers(settings["data-box"], 4)
+    density = numbers(settings.get("data-density", str(DEFAULT_DENSITY)))
+    pixels = round(width * density[0] / UNIT), round(height * density[-1] / UNIT)
+    if not all(0 < side <= LARGEST_SIDE for side in pixels):
+        raise BakeError(f"{name} is {pixels[0]} x {pixels[1]} pixels; the most is {LARGEST_SIDE}")
+    image = rasterise(drawing, settings["data-box"], pixels)
+    path = out / "art" / f"{name}.png"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    image.save(path)
+
+    middle = f"{left + width / 2} {top + height / 2}"
+    pivot_x, pivot_y = numbers(settings.get("data-pivot", middle), 2)
+    border = numbers(settings.get("data-border", "0"))
+    if len(border) not in (1, 4):
+        raise BakeError("data-border is one number, or four: left, bottom, right, top")
+    alpha = image.getchannel("A")
+    lines = [
+        ("pixels", pixels),
+        ("size", (width / UNIT, height / UNIT)),
+        ("pivot", ((pivot_x - left) / width, 1 - (pivot_y - top) / height)),
+        ("border", [side / UNIT for side in (border * 4)[:4]]),
+        ("strip", visible_strip(alpha, int(settings.get("data-columns", 8)))),
+    ]
+    if alpha.getextrema()[0] == 255:
+        lines.append(("opaque", ()))
+    for shape in filter(str.strip, settings.get("data-outline", "").split(";")):
+        values = numbers(shape)
+        if len(values) < 6 or len(values) % 2:
+            raise BakeError("each shape of data-outline is three or more x,y points")
+        points = zip(values[::2], values[1::2])
+        lines.append(("outline", [v / UNIT for x, y in points for v in (x - pivot_x, pivot_y - y)]))
+    rows = [" ".join([word, *(f"{value:.5g}" for value in values)]) for word, values in lines]
+    return "\n".join([f"picture {name}", *rows, ""])
+
+
+def rasterise(drawing, box, pixels):
+    drawing = copy.copy(drawing)
+    drawing.attrib = drawing.attrib | {
+        "viewBox": box,
+        "width": str(pixels[0]),
+        "height": str(pixels[1]),
+        "preserveAspectRatio": "none",
+    }
+    png = run_tool("rsvg-convert", stdin=Xml.tostring(drawing))
+    return Image.open(io.BytesIO(png)).convert("RGBA")
+
+
+def visible_strip(alpha, columns):
+    """A triangle strip round the visible pixels: bottom and top at each cut, 0 to 1 with y up."""
+    width, height = alpha.size
+    seen = alpha.point(lambda value: 255 * (value > 1))
+    whole = seen.getbbox()
+    if not whole:
+        return [0, 0, 0, 1, 1, 0, 1, 1]
+    margin = 1  # for the filtered fringe
+    left, right = max(whole[0] - margin, 0), min(whole[2] + margin, width)
+    columns = max(1, min(columns, (right - left) // 16))
+    cuts = [left + (right - left) * index // columns for index in range(columns + 1)]
+    boxes = [seen.crop((a - margin, 0, b + margin, height)).getbbox() for a, b in zip(cuts, cuts[1:])]
+    strip = []
+    for index, x in enumerate(cuts):
+        beside = [box for box in boxes[max(index - 1, 0) : index + 1] if box] or [whole]
+        top = max(min(box[1] for box in beside) - margin, 0)
+        bottom = min(max(box[3] for box in beside) + margin, height)
+        strip += [x / width, 1 - bottom / height, x / width, 1 - top / height]
+    return strip
