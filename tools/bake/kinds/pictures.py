@@ -231,16 +231,12 @@ def bake_picture(out, name, drawing, settings):
     border = numbers(settings.get("data-border", "0"))
     if len(border) not in (1, 4):
         raise BakeError("data-border is one number, or four: left, bottom, right, top")
-    alpha = image.getchannel("A")
     lines = [
         ("pixels", pixels),
         ("size", (width / UNIT, height / UNIT)),
         ("pivot", ((pivot_x - left) / width, 1 - (pivot_y - top) / height)),
         ("border", [side / UNIT for side in (border * 4)[:4]]),
-        ("strip", visible_strip(alpha, int(settings.get("data-columns", 8)))),
     ]
-    if alpha.getextrema()[0] == 255:
-        lines.append(("opaque", ()))
     for shape in filter(str.strip, settings.get("data-outline", "").split(";")):
         values = numbers(shape)
         if len(values) < 6 or len(values) % 2:
@@ -261,24 +257,3 @@ def rasterise(drawing, box, pixels):
     }
     png = run_tool("rsvg-convert", stdin=Xml.tostring(drawing))
     return Image.open(io.BytesIO(png)).convert("RGBA")
-
-
-def visible_strip(alpha, columns):
-    """A triangle strip round the visible pixels: bottom and top at each cut, 0 to 1 with y up."""
-    width, height = alpha.size
-    seen = alpha.point(lambda value: 255 * (value > 1))
-    whole = seen.getbbox()
-    if not whole:
-        return [0, 0, 0, 1, 1, 0, 1, 1]
-    margin = 1  # for the filtered fringe
-    left, right = max(whole[0] - margin, 0), min(whole[2] + margin, width)
-    columns = max(1, min(columns, (right - left) // 16))
-    cuts = [left + (right - left) * index // columns for index in range(columns + 1)]
-    boxes = [seen.crop((a - margin, 0, b + margin, height)).getbbox() for a, b in zip(cuts, cuts[1:])]
-    strip = []
-    for index, x in enumerate(cuts):
-        beside = [box for box in boxes[max(index - 1, 0) : index + 1] if box] or [whole]
-        top = max(min(box[1] for box in beside) - margin, 0)
-        bottom = min(max(box[3] for box in beside) + margin, height)
-        strip += [x / width, 1 - bottom / height, x / width, 1 - top / height]
-    return strip
