@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace talvoro {
+
+enum class LogLevel { Info, Warning, Error };
+
+void Log(std::string_view message);
+void LogWarning(std::string_view message);
+void LogError(std::string_view message);
+
+// Sends the log somewhere other than standard error; an empty sink puts it back.
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+void SetLogSink(LogSink sink);
+
+// For a fault in the code itself: says why and stops the program.
+[[noreturn]] void Panic(std::string_view message);
+
+}  // namespace talvoro

@@ -1,0 +1,30 @@
+#include "engine/frame.h"
+
+#include "engine/scene/life.h"
+#include "engine/scene/scheduler.h"
+
+namespace talvoro {
+
+void StepFrame(float realSeconds, [[maybe_unused]] bool draw) {
+    Clock::BeginFrame(realSeconds);
+    AdvanceSceneLoads();
+
+    while (Clock::NextStep()) {
+        Life::RunPhase(Hook::Step, &Component::OnStep);
+        AdvanceSequences(Wait::Kind::Step);
+    }
+
+    Life::RunPhase(Hook::Tick, &Component::OnTick);
+    AdvanceSequences(Wait::Kind::Frame);
+    AdvanceCalls();
+
+    Life::RunPhase(Hook::Animate, &Component::OnAnimate);
+    Life::RunPhase(Hook::LateTick, &Component::OnLateTick);
+
+    Life::RunPhase(Hook::Overlay, &Component::OnOverlay);
+
+    AdvanceSequences(Wait::Kind::EndOfFrame);
+    Life::DestroyPending();
+}
+
+}  // namespace talvoro

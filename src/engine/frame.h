@@ -1,0 +1,9 @@
+#pragma once
+
+namespace talvoro {
+
+// Runs one frame that took `realSeconds`. Input events are delivered before it, and count as the
+// end of the frame before. With `draw` false everything but the pixels still happens.
+void StepFrame(float realSeconds, bool draw = false);
+
+}  // namespace talvoro
