@@ -28,6 +28,5 @@ struct Image {
 
 // Empty when the file can't be read.
 Image LoadImage(const std::filesystem::path& file);
-bool SavePng(const Image& image, const std::filesystem::path& file);
 
 }  // namespace talvoro

@@ -47,10 +47,12 @@ public:
     Mat4 GetMatrix(std::string_view name) const;
     TextureRef GetTexture(std::string_view name) const;
 
+    bool MovesTexture() const { return textureOffset != Vec2{} || textureScale != Vec2{1, 1}; }
     Shader& GetShader() const { return *shader_; }
     std::span<const Property> Properties() const { return properties_; }
 
     Blend blend = Blend::Alpha;  // starts as the shader says
+    bool repeat = false;  // its textures repeat beyond 0..1; a moved or scaled main one always does
     TextureRef mainTexture;      // for what brings no picture of its own
     Vec2 textureOffset{};        // the main texture is read at uv * textureScale + textureOffset
     Vec2 textureScale{1, 1};

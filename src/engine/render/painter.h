@@ -58,23 +58,29 @@ public:
     const Mat4& GetTransform() const { return transform_; }
     // Keeps what is drawn from now on within a rectangle of pixels.
     void SetClip(std::optional<Rect> pixels);
-    // Whether any of a rectangle at z = 0 of the present transform can reach the target.
-    bool Sees(const Rect& area) const;
+    // A rectangle around all that can reach the target from z = 0 of the present transform.
+    Rect VisibleArea() const;
 
     // Three indices to a triangle, wound either way.
     void Draw(std::span<const Vertex> vertices, std::span<const Index> indices, const Paint& paint,
               Color tint = {});
     void DrawQuad(const Rect& area, const Rect& uv, Color color, const Paint& paint = {});
+    void DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top, const Paint& paint = {});
     void DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style = {});
 
     // Sends what has gathered to the device. Only needed before changing a material in mid-pass.
     void Flush();
 
 private:
+    void DrawPart(const Picture& picture, const Rect& area, const Rect& part, const Rect& visible,
+                  const PictureStyle& style);
+    void Use(const Paint& paint);
+
     Mat4 projection_;
     Vec2 targetSize_;
     Mat4 transform_{1};
     Paint paint_;
+    Mat4 batchTransform_{1};  // for a shader that places its vertices itself
 };
 
 }  // namespace talvoro

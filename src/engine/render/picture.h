@@ -6,35 +6,35 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/picture_cut.h"
 #include "engine/render/texture.h"
 
 namespace talvoro {
 
-class Sheet;
+class PictureTexture;
 
 // A baked picture. Pictures live as long as the program, so a plain pointer to one is safe to
 // keep. Their pixels are read on demand and dropped when the scene changes.
 struct Picture {
-    // A part of the picture that has something in it, in fractions of the whole.
-    struct Patch {
-        Rect area;
-        bool opaque = false;
-    };
-
     // Null when there is no such picture.
     static const Picture* Find(std::string_view name);
 
+    // Reads a few of the pictures that were asked for but not drawn yet, so that they don't all
+    // come at once in the frame that first shows them.
+    static void LoadAhead();
+    static void ReleaseAll();
+
     std::string name;
     Rect area;      // in world units, around the pivot
-    Rect uv;        // where it lies in its texture
     Vec4 border{};  // the rim that nine-slicing doesn't stretch: left, bottom, right, top, in units
-    std::vector<Vec2> outline;  // its physics shape around the pivot; empty when it has none
-    std::shared_ptr<Sheet> sheet;
+    std::vector<std::vector<Vec2>> outlines;  // its physics shapes, around the pivot
+    std::shared_ptr<PictureTexture> pixels;
 
     Vec2 Size() const { return area.Size(); }
+    // The picture fills its texture.
     TextureRef GetTexture() const;
-    // Leaves out what is transparent. Reads the pixels, so call it only to draw.
-    const std::vector<Patch>& Patches() const;
+    // Reads the pixels, so call it only to draw.
+    const std::vector<PicturePatch>& Patches() const;
 };
 
 }  // namespace talvoro

@@ -33,6 +33,8 @@ public:
 
     // The device's name for the texture, with everything written so far in place.
     virtual unsigned Handle();
+    // Puts it on the device's active texture unit.
+    void Bind(bool repeating);
 
     bool repeat =
         false;  // beyond 0..1: repeat, or else stretch the edge. Set before the first draw
@@ -41,16 +43,23 @@ protected:
     bool OnDevice() const { return handle_ != 0; }
     void Release();
 
+    bool mipmapped_ = false;  // for what is drawn much smaller than it is
+
 private:
     struct Patch {
         PixelRect area;
         std::vector<std::uint8_t> pixels;
     };
 
+    void Create();
+    std::size_t BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
+    bool Covers(PixelRect area) const { return area.width == width_ && area.height == height_; }
+
     int width_;
     int height_;
     Format format_;
     unsigned handle_ = 0;
+    bool repeating_ = false;
     std::vector<Patch> patches_;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+namespace talvoro {
+
+// A rectangle of a picture that has something in it.
+struct PicturePatch {
+    enum class Kind { Solid, Wash, Textured };  // the first two are a plain gradient; Solid is opaque
+
+    Rect area;  // 0 to 1, y up
+    Kind kind = Kind::Textured;
+    Color bottom;
+    Color top;
+};
+
+// Cuts a premultiplied image into patches, ordered by kind. Reading a texture is most of what a
+// pixel costs in software, and cut-paper pictures are mostly empty or of one colour.
+// `margin` is how many pixels away the texture filter may reach.
+std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin);
+
+}  // namespace talvoro
