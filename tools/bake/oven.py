@@ -116,7 +116,8 @@ class Oven:
     def finish(self, kind, results):
         if hasattr(kind, "finish"):
             for name, text in kind.finish(results).items():
-                prepare(self.out, name).write_text(text)
+                with prepare(self.out, name).open("a" if name in self.files else "w") as file:
+                    file.write(text)  # Several kinds may add to one index.
                 self.files.append(name)
 
     def remove_stale(self):

@@ -10,6 +10,7 @@ import yaml
 from PIL import Image
 
 from job import BakeError, Job, run_tool
+from lettering import outline_texts
 
 SVG = "{http://www.w3.org/2000/svg}"
 UNIT = 100  # SVG units in a world unit
@@ -191,6 +192,7 @@ def bake_drawing(out, name, texts, palette, roles):
     root, *shared = (parse(text, roles) for text in texts)
     for other in shared:
         root[:0] = other.findall(SVG + "defs")
+    outline_texts(root)
     expand(root, palette)
     check_references(root)
     suffix = f"@{palette}" if palette else ""
