@@ -18,7 +18,7 @@ struct Vertex {
     Color color;  // straight alpha; what is above 1 clamps
 };
 
-using Index = std::uint32_t;
+using Index = int;
 
 // What triangles are filled with. Runs of triangles with the same paint go to the device as one.
 struct Paint {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace talvoro {
+
+// One tour of the camera, played once. The caller starts show time; the tour's end ends it.
+class GameShowController : public Component {
+public:
+    std::vector<Ref<Object>> posList;
+    std::vector<float> times;  // of the move to each point
+    float zValue = 0;
+    float zTime = 0;
+    std::vector<float> delayTimes;  // of the hold at each point
+    bool isShow = false;
+
+    static void Describe(Schema<GameShowController>& schema);
+
+    void show();
+    void showMoveBy();  // keeps the camera's depth
+    void cameraOffSetZByTime();
+
+    void OnStart() override;
+
+private:
+    std::vector<Vec3> pos;
+};
+
+}  // namespace talvoro

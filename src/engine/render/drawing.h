@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace talvoro {
+
+class Painter;
+
+// Works out which renderers the cameras see and tells the objects that came into view or left it.
+// Needs no display.
+void UpdateVisibility();
+
+// Draws what every camera sees, with its effects. Changes nothing in the game.
+void DrawCameras();
+
+// Draws over that, in pixels from the bottom left of the screen.
+void DrawOnScreen(const std::function<void(Painter&)>& draw);
+
+}  // namespace talvoro
