@@ -1,0 +1,15 @@
+#pragma once
+
+namespace talvoro {
+
+// The player's master volume, from 0 to 1. `Mixer::SetMasterVolume` tries one without keeping it.
+class VolumeSetting {
+public:
+    static constexpr auto ID_VOLUME = "VolumeValue";
+
+    static float GetVolume();
+    static void InitVolume();
+    static void SetVolumeAndSave(float value);
+};
+
+}  // namespace talvoro
