@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/motion/curve.h"
+
+namespace talvoro {
+
+// One value that clips drive: a property of the object at a reference.
+struct ClipSlot {
+    std::string target;
+    std::string property;
+    Source source;
+};
+
+// Curves and events over a stretch of time.
+struct Clip {
+    struct Track {
+        std::size_t slot;
+        Curve curve;
+    };
+    struct Cue {
+        float time;
+        Node calls;
+    };
+
+    // Adds the values that it drives to `slots`, which several clips can share.
+    Clip(std::string name, const Node& node, std::vector<ClipSlot>& slots);
+
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<Track> tracks;
+    std::vector<Cue> cues;  // in order of time
+};
+
+}  // namespace talvoro
