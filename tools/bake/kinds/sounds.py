@@ -1,0 +1,164 @@
+"""Bakes scores (sound/music/*.abc) and effect recipes (sound/effects/*.yaml) to Ogg Vorbis.
+
+docs/sound.md describes both. Every step is repeatable, so the same source gives the same bytes.
+"""
+
+import re
+import struct
+import tempfile
+from pathlib import Path
+
+import yaml
+
+from job import BakeError, Job, run_tool
+
+SOUND_BANK = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+RATE = 32000  # The bank's samples hold nothing that a higher rate would keep.
+TAIL = 4  # seconds for the last note and its reverb to die away
+CEILING = -2.5  # dB; leaves room for the overshoot of the Vorbis codec
+MUSIC_LOUDNESS = -19  # dB, root mean square
+MUSIC_ROOM = "highpass 38 treble -2 6000 reverb -w 62 55 90 100 18"
+MUSIC_ROOM_LEVEL = 0.7
+SOX = ("sox", "-R", "-V1")
+FLOATS = ("-e", "float", "-b", 32)
+TRIM_END = "reverse silence 1 0.005 -62d fade 0.02 reverse"
+RECIPE_KEYS = {"layers", "then", "peak", "loop", "variants"}
+LAYER_KEYS = {"synth", "notes", "program", "tempo", "then", "at", "gain"}
+
+
+def jobs(source):
+    for score in sorted(source.glob("sound/music/*.abc")):
+        yield Job(score.relative_to(source), bake_tune, [score], (score,))
+    for book in sorted(source.glob("sound/effects/*.yaml")):
+        try:
+            recipes = yaml.load(book.read_text(), yaml.CSafeLoader)
+        except yaml.YAMLError as error:
+            raise BakeError(f"{book.relative_to(source)}: {error}") from None
+        for name, recipe in recipes.items():
+            yield Job(f"{book.relative_to(source)}: {name}", bake_effect, args=(name, recipe))
+
+
+class Studio(tempfile.TemporaryDirectory):
+    """Works on takes: temporary files of samples. Each step returns a new one."""
+
+    def __enter__(self):
+        self.takes = 0
+        return self
+
+    def new_file(self, suffix=".wav"):
+        self.takes += 1
+        return Path(self.name) / f"{self.takes}{suffix}"
+
+    def sox(self, inputs, effects=""):
+        take = self.new_file()
+        run_tool(*SOX, *inputs, *FLOATS, take, *effects.split())
+        return take
+
+    def mix(self, takes):
+        return self.sox(["-m", *takes]) if len(takes) > 1 else takes[0]
+
+    def perform(self, score):
+        """Plays ABC on the sound bank. Returns the take and the written length in seconds."""
+        text, midi, take = self.new_file(".abc"), self.new_file(".mid"), self.new_file()
+        text.write_text(score)
+        report = run_tool("abc2midi", text, "-o", midi).decode()
+        faults = [line for line in report.splitlines() if re.match("Warning|Error", line)]
+        if faults:
+            raise BakeError("; ".join(faults))
+        ticks, seconds_a_tick = measure_score(midi)
+        add_silent_track(midi, ticks + round(TAIL / seconds_a_tick))
+        dry = ("-R", 0, "-C", 0, "-g", 0.3)
+        run_tool("fluidsynth", "-niq", *dry, "-r", RATE, "-O", "float", "-F", take, SOUND_BANK, midi)
+        return take, ticks * seconds_a_tick
+
+    def wrap(self, take, seconds):
+        """Lays what sounds after `seconds` over the beginning, so that the loop has no seam."""
+        samples = round(seconds * RATE)
+        tail = self.sox([take], f"trim {samples}s")
+        return self.sox(["-m", take, tail], f"trim 0 {samples}s")
+
+
+def measure_score(midi):
+    """The length in ticks, which every voice must share, and the seconds in a tick."""
+    listing = run_tool("mftext", midi).decode()
+    beat = int(re.search(r"division=(\d+)", listing)[1])
+    tempos = set(re.findall(r"quarter-note=(\d+)", listing))
+    if len(tempos) != 1:
+        raise BakeError("a score keeps one tempo")
+    grid = beat // 4  # abc2midi ends each track a few ticks after its last bar
+    ends = [int(end) // grid * grid for end in re.findall(r"Time=(\d+).*end of track", listing)]
+    if len(set(ends)) != 1:
+        raise BakeError(f"the voices differ in length: {[end / beat for end in ends]} beats")
+    return ends[0], int(tempos.pop()) / 1e6 / beat
+
+
+def add_silent_track(midi, ticks):
+    """The synthesizer stops with the longest track; this one lets the last notes ring out."""
+    data = midi.read_bytes()
+    (tracks,) = struct.unpack_from(">H", data, 10)
+    wait = bytes(ticks >> shift & 0x7F | (0x80 if shift else 0) for shift in (21, 14, 7, 0))
+    events = wait + b"\xff\x2f\x00"
+    track = b"MTrk" + struct.pack(">I", len(events)) + events
+    midi.write_bytes(data[:8] + struct.pack(">HH", 1, tracks + 1) + data[12:] + track)
+
+
+def levels(take):
+    """The peak and the root mean square, in dB."""
+    command = ("sh", "-c", 'sox "$0" -n stats 2>&1', take)  # sox reports on its error stream
+    report = run_tool(*command).decode()
+    return [float(re.search(rf"{row} lev dB +(\S+)", report)[1]) for row in ("Pk", "RMS")]
+
+
+def encode(take, file, quality, effects):
+    file.parent.mkdir(parents=True, exist_ok=True)
+    run_tool(*SOX, take, "-C", quality, "--comment", "", file, *effects.split())
+
+
+def bake_tune(out, score):
+    text = score.read_text()
+    with Studio() as studio:
+        dry, seconds = studio.perform(text)
+        take = studio.sox(["-m", dry, "-v", MUSIC_ROOM_LEVEL / 2, studio.sox([dry], MUSIC_ROOM)])
+        if re.search("^%%once", text, re.MULTILINE):
+            take = studio.sox([take], f"norm -6 {TRIM_END}")
+        else:
+            take = studio.wrap(take, seconds)
+        peak, loudness = levels(take)
+        gain = min(MUSIC_LOUDNESS - loudness, CEILING - peak)
+        encode(take, out / f"sound/music/{score.stem}.ogg", 2, f"gain {gain:.2f}")
+
+
+def check_keys(table, known):
+    for key in sorted(table.keys() - known):
+        raise BakeError(f'unknown key "{key}"')
+
+
+def render_layer(studio, layer):
+    """One mono take whose peak is the layer's gain below a level that is safe to work at."""
+    check_keys(layer, LAYER_KEYS)
+    if "notes" in layer:
+        head = f"X:1\nM:none\nL:1/16\nQ:1/4={layer.get('tempo', 120)}\nK:C\n"
+        voice = f"%%MIDI program {layer['program']}\n%%MIDI beat 96 96 96 1\n{layer['notes']}\n"
+        take, _ = studio.perform(head + voice)
+        inputs, making = [take], "remix -"
+    else:
+        inputs, making = ["-r", RATE, "-c", 1, "-n"], f"synth {layer['synth']} gain -12"
+    placing = f"norm {layer.get('gain', 0) - 12} pad {layer.get('at', 0)}"
+    return studio.sox(inputs, f"{making} {layer.get('then', '')} {placing}")
+
+
+def bake_effect(out, name, recipe):
+    check_keys(recipe, RECIPE_KEYS)
+    with Studio() as studio:
+        take = studio.mix([render_layer(studio, layer) for layer in recipe["layers"]])
+        take = studio.sox([take], f"pad 0 {TAIL} {recipe.get('then', '')} highpass 30 norm -6")
+        if "loop" in recipe:
+            take = studio.wrap(take, recipe["loop"])
+        else:
+            take = studio.sox([take], f"{TRIM_END} fade 0.001")
+        level = f"norm {min(recipe.get('peak', CEILING), CEILING)}"
+        if "variants" not in recipe:
+            encode(take, out / f"sound/effects/{name}.ogg", 4, level)
+        for number, semitones in enumerate(recipe.get("variants", []), 1):
+            pitch = f"speed {semitones * 100}c rate {RATE}"
+            encode(take, out / f"sound/effects/{name}_{number}.ogg", 4, f"{pitch} {level}")
