@@ -1,5 +1,6 @@
 #include "engine/frame.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/scene/life.h"
 #include "engine/scene/scheduler.h"
 
@@ -25,6 +26,7 @@ void StepFrame(float realSeconds, [[maybe_unused]] bool draw) {
 
     AdvanceSequences(Wait::Kind::EndOfFrame);
     Life::DestroyPending();
+    Mixer::Update();
 }
 
 }  // namespace talvoro

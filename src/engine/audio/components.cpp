@@ -1,11 +1,12 @@
 #include "engine/components.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/scene/schema.h"
 
 namespace talvoro {
 
 void RegisterEngineAudio() {
-    Register<>();
+    Register<SoundSource>();
 }
 
 }  // namespace talvoro
