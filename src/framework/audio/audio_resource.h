@@ -13,6 +13,11 @@ class Schema;
 
 using SoundClips = std::vector<Asset<SoundClip>>;
 
+// Null for an index outside the list.
+inline Asset<SoundClip> ClipAt(const SoundClips& clips, int index) {
+    return index >= 0 && index < std::ssize(clips) ? clips[index] : nullptr;
+}
+
 // The clip table: which sounds stand behind each of the sound service's operations.
 struct AudioResource {
     static constexpr auto kFolder = "data";
