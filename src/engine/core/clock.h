@@ -17,6 +17,8 @@ public:
     static double Now() { return now_; }
     static double RealNow() { return realNow_; }
     static std::int64_t Frame() { return frame_; }
+    // How far the frame is into the next physics step, from 0 to 1.
+    static float StepFraction() { return static_cast<float>(unstepped_ / kStep); }
 
     // A new scale holds from the next frame on.
     static float Scale() { return scale_; }

@@ -18,16 +18,18 @@ public:
     static void Refresh(Component& component);
 
     static void DestroyLater(Entity& entity, float delay);
-    static void Destroy(Object& object);
+    // All of them are disabled, and told, before the first is gone.
+    static void Destroy(std::span<Object* const> roots);
     static void Destroy(Component& component);
     static void DestroyPending();
 
 private:
     static void UpdateActive(Object& object, std::vector<Component*>& changed);
+    static bool RunsBefore(const Component* a, const Component* b);
     static void Enlist(Component& component);
-    static void MarkDying(Object& object, std::vector<Object*>& all);
+    static void Finish(Object& object);
     static void Finish(Component& component);
-    static void Bury(Component& component);
+    static void Bury(Object& object);
 };
 
 // Where the objects that outlive scene loads are.

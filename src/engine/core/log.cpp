@@ -1,0 +1,42 @@
+#include "engine/core/log.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace talvoro {
+namespace {
+
+LogSink sink;
+
+void Write(LogLevel level, std::string_view prefix, std::string_view message) {
+    if (sink) {
+        sink(level, message);
+    } else {
+        // Not fmt::print, which throws when standard error is closed or full.
+        std::fputs(fmt::format("{}{}\n", prefix, message).c_str(), stderr);
+    }
+}
+
+}  // namespace
+
+void Log(std::string_view message) {
+    Write(LogLevel::Info, "", message);
+}
+void LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, "warning: ", message);
+}
+void LogError(std::string_view message) {
+    Write(LogLevel::Error, "error: ", message);
+}
+void SetLogSink(LogSink newSink) {
+    sink = std::move(newSink);
+}
+
+void Panic(std::string_view message) {
+    SetLogSink({});
+    LogError(message);
+    std::abort();
+}
+
+}  // namespace talvoro
