@@ -1,12 +1,15 @@
 #include "engine/frame.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/device/device.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/life.h"
 #include "engine/scene/scheduler.h"
 
 namespace talvoro {
 
-void StepFrame(float realSeconds, [[maybe_unused]] bool draw) {
+void StepFrame(float realSeconds, bool draw) {
+    Device::BeginFrame();
     Clock::BeginFrame(realSeconds);
     AdvanceSceneLoads();
 
@@ -23,10 +26,15 @@ void StepFrame(float realSeconds, [[maybe_unused]] bool draw) {
     Life::RunPhase(Hook::LateTick, &Component::OnLateTick);
 
     Life::RunPhase(Hook::Overlay, &Component::OnOverlay);
+    if (draw) DrawFrame();
 
     AdvanceSequences(Wait::Kind::EndOfFrame);
     Life::DestroyPending();
     Mixer::Update();
+}
+
+void DrawFrame() {
+    DrawCameras();
 }
 
 }  // namespace talvoro

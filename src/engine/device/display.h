@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/math.h"
 
 namespace talvoro {
@@ -11,6 +14,9 @@ struct PixelSize {
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
     Vec2 ToVec2() const { return {width, height}; }
     bool operator==(const PixelSize&) const = default;
+
+    // From "1280x720"; nothing for any other text or a size that no display has.
+    static std::optional<PixelSize> Parse(std::string_view text);
 };
 
 // The game draws its picture at a resolution of its choice. The picture is then scaled to fill as
@@ -20,10 +26,14 @@ namespace Display {
 
 // The size of the desktop, or of the window when playing in one. 960 x 540 with no display.
 PixelSize NativeSize();
+void SetNativeSize(PixelSize size);
 
 // The size of the picture: the native size until the game chooses another.
 PixelSize Resolution();
 void SetResolution(PixelSize size);
+
+// Where the picture lies in a window of that size.
+Rect PictureArea(PixelSize window);
 
 void ShowCursor(bool shown);
 bool IsCursorShown();

@@ -11,8 +11,9 @@
 namespace talvoro {
 
 // What the player means, whichever key or pad button said it. One key may stand for two controls:
-// a pad's bottom face button is both Jump and Confirm.
-enum class Control { Left, Right, Up, Down, Jump, Switch, Interact, Confirm, Menu, Count };
+// a pad's bottom face button is both Jump and Confirm. Back is the pad's way out of a panel: like
+// Menu, but it never opens one.
+enum class Control { Left, Right, Up, Down, Jump, Switch, Interact, Confirm, Menu, Back, Count };
 
 // The keys that are read as themselves, by text fields and developer aids.
 enum class Key {

@@ -1,0 +1,126 @@
+#include "engine/device/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/device/sdl_input.h"
+#include "engine/device/surface.h"
+
+namespace talvoro {
+namespace {
+
+SDL_Window* window = nullptr;
+bool textComposition = false;
+
+// A hidden cursor still shows while the mouse is in use, since it works the on-screen controls.
+constexpr Uint64 kCursorLingerMs = 1500;
+Uint64 cursorShownUntil = 0;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw DeviceError(what + ": " + SDL_GetError());
+}
+
+// Left to itself SDL settles for a driver that shows nothing, after complaining of the others.
+void ChooseVideoDriver() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "x11,wayland" : "x11,kmsdrm");
+}
+
+void Create(const char* title, PixelSize size, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, flags | SDL_WINDOW_OPENGL);
+    if (!window) Fail("can't open a window");
+    if (!SDL_GL_CreateContext(window)) Fail("OpenGL ES 3 is not available");
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::FeedFocus(true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) Device::FeedFocus(false);
+}
+
+}  // namespace
+
+void Input::SetTextComposition(bool enabled) {
+    textComposition = enabled;
+}
+
+namespace Window {
+
+void Open(const char* title, std::optional<PixelSize> size) {
+    ChooseVideoDriver();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw DeviceError("there is no display to play on; start the game from a desktop");
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without pads too
+
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) Fail("can't measure the display");
+    Display::SetNativeSize(size.value_or(PixelSize{desktop.w, desktop.h}));
+    Create(title, Display::NativeSize(),
+           size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+
+    // Waiting for a monitor slower than the game would slow the game down.
+    SDL_GL_SetSwapInterval(desktop.refresh_rate >= 59 ? 1 : 0);
+}
+
+void OpenOffscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("can't draw offscreen");
+    Create("", {16, 16}, SDL_WINDOW_HIDDEN);
+}
+
+bool IsOpen() {
+    return window != nullptr;
+}
+
+void PumpEvents() {
+    if (textComposition != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        textComposition ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) Device::RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+        if (event.type == SDL_MOUSEMOTION) cursorShownUntil = SDL_GetTicks64() + kCursorLingerMs;
+        SdlInput::Handle(event, window);
+    }
+    SDL_ShowCursor(Display::IsCursorShown() || SDL_GetTicks64() < cursorShownUntil);
+}
+
+void Present() {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    const PixelSize picture = Display::Resolution();
+    const Rect area = Display::PictureArea(size);
+    const glm::ivec2 from = area.min;
+    const glm::ivec2 to = area.max;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Surface::Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (area.Size() != size.ToVec2()) {
+        const GLfloat black[] = {0, 0, 0, 1};
+        glClearBufferfv(GL_COLOR, 0, black);
+    }
+    glBlitFramebuffer(0, 0, picture.width, picture.height, from.x, from.y, to.x, to.y,
+                      GL_COLOR_BUFFER_BIT, size == picture ? GL_NEAREST : GL_LINEAR);
+    SDL_GL_SwapWindow(window);
+    glBindFramebuffer(GL_FRAMEBUFFER, Surface::Framebuffer());
+}
+
+}  // namespace Window
+}  // namespace talvoro
