@@ -1,0 +1,31 @@
+#include "game.h"
+
+#include "components.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "framework/game/game_init.h"
+#include "framework/game/scene_name.h"
+
+namespace talvoro {
+
+Game::Game(std::uint64_t seed) {
+    RegisterComponents();
+    Dice() = Random(seed);
+    GameInit::Run();
+}
+
+Game::~Game() {
+    DestroyEverything();
+    Mixer::Close();
+}
+
+void Game::Begin() {
+    LoadSceneNow(SceneName::GameStart);
+}
+
+void Game::Quit() {
+    ForEachRunning(Hook::Quit, [](Component& component) { component.OnQuit(); });
+}
+
+}  // namespace talvoro
