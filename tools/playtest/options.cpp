@@ -1,0 +1,69 @@
+#include "options.h"
+
+#include "engine/device/parse_number.h"
+#include "framework/save/save_records.h"
+
+namespace talvoro {
+namespace {
+
+constexpr char kUsage[] = R"(
+usage: playtest ROUTE [--saves DIR] [--size 960x540] [--fps 60] [--seed 1] [--language en]
+                      [--difficulty easy|normal] [--no-switch] [--trace FILE] [--show]
+See docs/playtest.md.)";
+
+[[noreturn]] void Refuse(const std::string& why) {
+    throw UsageError(why + kUsage);
+}
+
+template <class T>
+bool Take(T& option, std::optional<T> value) {
+    if (value) option = *value;
+    return value.has_value();
+}
+
+// False when there is no such option or the value doesn't suit it.
+bool Set(PlaytestOptions& options, std::string_view name, std::string_view value) {
+    if (name == "--size") return Take(options.size, PixelSize::Parse(value));
+    if (name == "--seed") return Take(options.seed, ParseNumber<std::uint64_t>(value));
+    if (name == "--fps") {
+        return Take(options.fps, ParseNumber<float>(value)) && options.fps >= 1 &&
+               options.fps <= 1000;
+    }
+    if (name == "--saves") {
+        options.saves = value;
+    } else if (name == "--trace") {
+        options.trace = value;
+    } else if (name == "--language") {
+        options.language = LanguageFromCode(value);
+    } else if (name == "--difficulty" && (value == "easy" || value == "normal")) {
+        options.difficulty = value == "easy" ? kEasyDifficulty : kNormalDifficulty;
+    } else {
+        return false;
+    }
+    return !value.empty();
+}
+
+}  // namespace
+
+PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> arguments) {
+    PlaytestOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string word(arguments[i]);
+        if (word == "--show") {
+            options.show = true;
+        } else if (word == "--no-switch") {
+            options.noSwitch = true;
+        } else if (word.starts_with('-')) {
+            const std::string value(++i < arguments.size() ? arguments[i] : "");
+            if (!Set(options, word, value)) Refuse("bad option: " + word + " " + value);
+        } else if (options.route.empty()) {
+            options.route = word;
+        } else {
+            Refuse("one route at a time");
+        }
+    }
+    if (options.route.empty()) Refuse("no route given");
+    return options;
+}
+
+}  // namespace talvoro
