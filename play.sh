@@ -1,0 +1,6 @@
+#!/bin/bash
+# Installs what is missing, builds the game and starts it. Options go to the game: try --help.
+set -euo pipefail
+root=$(dirname "$0")
+"$root/tools/prepare.sh" release talvoro content
+exec "$root/build/talvoro" "$@"
