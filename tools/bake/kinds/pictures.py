@@ -16,6 +16,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 UNIT = 100  # SVG units in a world unit
 DEFAULT_DENSITY = 64  # pixels in a world unit
 LARGEST_SIDE = 4096
+MARGIN = 16  # pixels
 ROLE = re.compile(r"\$([A-Za-z]\w*)")
 MIX = re.compile(r"mix\(\s*(#\w+)\s*,\s*(#\w+)\s*,\s*([\d.]+)\s*\)")
 
@@ -223,7 +224,7 @@ def bake_picture(out, name, drawing, settings):
     pixels = round(width * density[0] / UNIT), round(height * density[-1] / UNIT)
     if not all(0 < side <= LARGEST_SIDE for side in pixels):
         raise BakeError(f"{name} is {pixels[0]} x {pixels[1]} pixels; the most is {LARGEST_SIDE}")
-    image = rasterise(drawing, settings["data-box"], pixels)
+    image = rasterise(drawing, (left, top, width, height), pixels)
     path = out / "art" / f"{name}.png"
     path.parent.mkdir(parents=True, exist_ok=True)
     image.save(path)
@@ -250,12 +251,16 @@ def bake_picture(out, name, drawing, settings):
 
 
 def rasterise(drawing, box, pixels):
+    """Drawn with a margin that is cut off again, or filters would fade out towards the frame."""
+    left, top, width, height = box
+    across, down = MARGIN * width / pixels[0], MARGIN * height / pixels[1]
     drawing = copy.copy(drawing)
     drawing.attrib = drawing.attrib | {
-        "viewBox": box,
-        "width": str(pixels[0]),
-        "height": str(pixels[1]),
+        "viewBox": f"{left - across} {top - down} {width + 2 * across} {height + 2 * down}",
+        "width": str(pixels[0] + 2 * MARGIN),
+        "height": str(pixels[1] + 2 * MARGIN),
         "preserveAspectRatio": "none",
     }
     png = run_tool("rsvg-convert", stdin=Xml.tostring(drawing))
-    return Image.open(io.BytesIO(png)).convert("RGBA")
+    image = Image.open(io.BytesIO(png)).convert("RGBA")
+    return image.crop((MARGIN, MARGIN, MARGIN + pixels[0], MARGIN + pixels[1]))
