@@ -2,6 +2,8 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/device/device.h"
+#include "engine/motion/paced.h"
+#include "engine/motion/tween.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/life.h"
 #include "engine/scene/scheduler.h"
@@ -22,6 +24,8 @@ void StepFrame(float realSeconds, bool draw) {
     AdvanceSequences(Wait::Kind::Frame);
     AdvanceCalls();
 
+    AdvanceTweens();
+    Paced::AdvanceAll();
     Life::RunPhase(Hook::Animate, &Component::OnAnimate);
     Life::RunPhase(Hook::LateTick, &Component::OnLateTick);
 

@@ -28,6 +28,7 @@ struct Animation {
         float fade = 0;   // seconds
     };
     struct State {
+        std::string name;
         Clip clip;
         float speed = 1;
         std::optional<std::size_t> speedParameter;

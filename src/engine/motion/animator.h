@@ -42,7 +42,7 @@ public:
     float StateShare() const;  // how much of it has played; above 1 in later laps
 
     void OnCreate() override { Prepare(); }
-    void OnEnable() override { Wake(*this); }
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

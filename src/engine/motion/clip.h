@@ -25,10 +25,10 @@ struct Clip {
         Node calls;
     };
 
-    // Adds the values that it drives to `slots`, which several clips can share.
-    Clip(std::string name, const Node& node, std::vector<ClipSlot>& slots);
+    // Adds the values that it drives to `slots`, which several clips can share. What it
+    // doesn't say is as in `like`, if there is one.
+    static Clip Read(const Node& node, std::vector<ClipSlot>& slots, const Clip* like);
 
-    std::string name;
     float length = 0;
     bool loop = false;
     std::vector<Track> tracks;

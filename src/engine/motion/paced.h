@@ -44,10 +44,15 @@ class Sighting {
 public:
     void Watch(const Object& object);
     // Unseen when there are renderers and no camera sees them; else Busy.
-    Pace GetPace() const;
+    Pace GetPace();
+    // True if all the renderers are on that object, whose components then hear OnVisible.
+    bool IsOnlyOn(const Object& object) const;
+    // Cameras take a frame to notice what has just appeared.
+    void Refresh() { grace_ = 2; }
 
 private:
     std::vector<Ref<Renderer>> renderers_;
+    int grace_ = 2;
 };
 
 }  // namespace talvoro

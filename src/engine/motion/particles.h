@@ -32,7 +32,7 @@ public:
     int burst = 0;         // sent out at once when it starts
     float rate = 0;        // a second; may be changed while it plays
     float duration = 0;    // of sending at that rate; 0 for ever
-    bool prewarm = false;  // starts as if it had long been playing
+    bool prewarm = false;  // ambient: starts as if it had long been playing, and rests off screen
     bool emitting = true;  // off: it plays on but sends nothing out
     int limit = 1000;
 
@@ -74,6 +74,7 @@ public:
     bool InWorldSpace() const override { return !local; }
     void OnEnable() override;
     void OnDisable() override;
+    void OnVisible() override { Wake(*this); }
 
 private:
     Pace Advance(float seconds) override;
@@ -90,6 +91,7 @@ private:
     float sentFor_ = 0;
     float owed_ = 0;  // the part of a particle not yet sent
     bool sending_ = false;
+    bool suspended_ = false;
     bool fresh_ = false;  // told to play, and not advanced since
 };
 

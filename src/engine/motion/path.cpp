@@ -39,6 +39,12 @@ Path::Path(std::vector<Vec3> points, bool smooth, bool closed) : points_(std::mo
     }
 }
 
+Path Path::From(Vec3 start, const std::vector<Vec3>& offsets, bool smooth, bool closed) {
+    std::vector<Vec3> points{start};
+    for (const Vec3 offset : offsets) points.push_back(start + offset);
+    return {std::move(points), smooth, closed};
+}
+
 Vec3 Path::At(float share) const {
     if (points_.empty()) return {};
     const float distance = Clamp01(share) * Length();

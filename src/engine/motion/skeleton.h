@@ -55,6 +55,7 @@ private:
     std::deque<Queued> queue_;
     std::string completed_;
     bool begun_ = false;
+    bool ended_ = false;  // the present animation has reached its end at least once
 };
 
 }  // namespace talvoro

@@ -24,6 +24,7 @@ public:
 
     void OnStart() override;
     void OnEnable() override { Wake(*this); }
+    void OnVisible() override { Wake(*this); }
 
 private:
     Pace Advance(float seconds) override;
@@ -34,7 +35,7 @@ private:
     Vec3 angles_{};
     Vec3 scale_{1};
     float restAlpha_ = 1;
-    double time_ = 0;
+    float offset_ = 0;
     bool started_ = false;
 };
 
