@@ -19,40 +19,18 @@ protected:
       states:
         idle: {}
         walk: {length: 1, loop: true, pose: {arm: {x: {0: 0, 1: 1, ease: Linear}}},
-               events: {0.5: "Counter:Animator.SetTrigger(count)"
-    }
-} hop : {
-length:
-    0.5, then : idle, pose : {
-    arm : {
-    y:
-        2, alpha : 0.5
-    }
-    }
-}
-spun : {
-length:
-    1, pose : {
-    arm : {
-    angle:
-        -350
-    }
-    }
-}
-doomed : {
-length:
-    1, events : {
-        0.1 : DestroyNow, 0.11 : "Counter:Animator.SetTrigger(count)"
-    }
-}
+               events: {0.5: Counter:Animator.SetTrigger(count)}}
+        hop: {length: 0.5, then: idle, pose: {arm: {y: 2, alpha: 0.5}}}
+        spun: {length: 1, pose: {arm: {angle: -350}}}
+        doomed: {length: 1, events: {0.1: Destroy, 0.11: Animator.Play(hop)}}
       transitions:
         - {to: hop, when: hop}
         - {except: hop, to: walk, when: pace > 0.5 and not tired, fade: 0.2}
   children: [{name: arm, at: [3, 0], Sprite: {size: 1}}]
 - {name: Counter, Animator: {}}
 )");
-      }
-      static Animator& Figure() {
+    }
+    static Animator& Figure() {
           return At<Animator>("A");
       }
       static Vec3 Arm() {
