@@ -1,11 +1,17 @@
 #include "engine/components.h"
 
+#include "engine/render/bloom.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_effects.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "engine/render/trail.h"
 #include "engine/scene/schema.h"
 
 namespace talvoro {
 
 void RegisterEngineRender() {
-    Register<>();
+    Register<Bloom, Camera, ColorGrading, Mesh, Sprite, ToneMapping, Trail>();
 }
 
 }  // namespace talvoro

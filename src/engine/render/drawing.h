@@ -16,4 +16,7 @@ void DrawCameras();
 // Draws over that, in pixels from the bottom left of the screen.
 void DrawOnScreen(const std::function<void(Painter&)>& draw);
 
+// Frees the pictures and whatever else was kept for a scene that is gone.
+void ForgetScenery();
+
 }  // namespace talvoro

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,18 +20,13 @@ enum class Blend { Alpha, Additive, Multiply, Opaque };
 // has the shader's default. Setting one that the shader lacks is allowed, and only read back.
 class Material {
 public:
-    struct Property {
-        std::string name;
-        Mat4 value{0};  // a float, a colour or a vector lies in the first column
-        TextureRef texture;
-    };
-
     explicit Material(std::string_view shader = "sprite");
 
     // The one material of that name in content/data/materials.yaml, shared by all who ask for it
     // while any of them lives. Null when there is none.
     static MaterialRef Named(std::string_view name);
-    MaterialRef Copy() const { return std::make_shared<Material>(*this); }
+    bool IsNamed() const { return named_; }
+    MaterialRef Copy() const;
 
     void SetFloat(std::string_view name, float value);
     void SetColor(std::string_view name, Color value);
@@ -49,7 +43,6 @@ public:
 
     bool MovesTexture() const { return textureOffset != Vec2{} || textureScale != Vec2{1, 1}; }
     Shader& GetShader() const { return *shader_; }
-    std::span<const Property> Properties() const { return properties_; }
 
     Blend blend = Blend::Alpha;  // starts as the shader says
     bool repeat = false;  // its textures repeat beyond 0..1; a moved or scaled main one always does
@@ -58,11 +51,18 @@ public:
     Vec2 textureScale{1, 1};
 
 private:
+    struct Property {
+        std::string name;
+        Mat4 value{0};  // a float, a colour or a vector lies in the first column
+        TextureRef texture;
+    };
+
     Property& Slot(std::string_view name);
     const Property* Find(std::string_view name) const;
 
     Shader* shader_;
     std::vector<Property> properties_;
+    bool named_ = false;
 };
 
 }  // namespace talvoro

@@ -19,7 +19,7 @@ struct Picture {
     // Null when there is no such picture.
     static const Picture* Find(std::string_view name);
 
-    // Reads a few of the pictures that were asked for but not drawn yet, so that they don't all
+    // Reads a few of the pictures that are expected but not drawn yet, so that they don't all
     // come at once in the frame that first shows them.
     static void LoadAhead();
     static void ReleaseAll();
@@ -31,6 +31,7 @@ struct Picture {
     std::shared_ptr<PictureTexture> pixels;
 
     Vec2 Size() const { return area.Size(); }
+    void Expect() const;  // it is likely to be drawn in this scene
     // The picture fills its texture.
     TextureRef GetTexture() const;
     // Reads the pixels, so call it only to draw.

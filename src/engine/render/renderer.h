@@ -53,10 +53,11 @@ private:
 
     static inline std::uint64_t made_ = 0;
 
-    const Material* own_ = nullptr;
+    MaterialRef own_;
     std::uint64_t serial_ = made_++;
     Cell* cell_ = nullptr;
     std::size_t slot_ = 0;
+    float depth_ = 0;
     std::int64_t seenAt_ = -1;
     bool stale_ = false;
     bool visible_ = false;

@@ -41,7 +41,7 @@ public:
 
 private:
     Shader(std::string name, const std::string& source);
-    void ReadPragma(const std::string& words, std::string*& section);
+    void ReadPragma(const std::string& word, std::string*& section);
     std::string ReadUniform(const std::string& line);
     void Link();
     void Send(const Uniform& uniform, const Material& material, int& textureUnit);

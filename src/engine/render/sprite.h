@@ -30,9 +30,10 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
+    void OnEnable() override;
 
 private:
-    Rect FlippedArea() const;
+    Vec2 Flip() const;
 };
 
 }  // namespace talvoro

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/image.h"
 
 namespace talvoro {
@@ -74,6 +75,9 @@ public:
 private:
     unsigned framebuffer_ = 0;
 };
+
+// The texture in `kept`, made anew unless it has that size.
+RenderTexture& FitTexture(std::unique_ptr<RenderTexture>& kept, Vec2 size);
 
 using TextureRef = std::shared_ptr<Texture>;
 

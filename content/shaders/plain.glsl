@@ -1,0 +1,3 @@
+// Vertex colours alone.
+#pragma fragment
+vec4 Shade() { return tint; }

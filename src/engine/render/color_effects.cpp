@@ -1,0 +1,43 @@
+#include "engine/render/color_effects.h"
+
+#include "engine/scene/schema.h"
+
+namespace talvoro {
+
+void ToneCurve::Describe(Schema<ToneCurve>& schema) {
+    schema.Field("first", &ToneCurve::first);
+    schema.Field("second", &ToneCurve::second);
+    schema.Field("slopes", &ToneCurve::slopes);
+}
+
+void ToneMapping::Describe(Schema<ToneMapping>& schema) {
+    schema.Field("remapCurve", &ToneMapping::remapCurve);
+}
+
+void ToneMapping::Apply(Texture& source, const Target& target) {
+    const auto& [first, second, slopes] = remapCurve;
+    const float span = std::max(second.x - first.x, 1e-3f);
+    const float rise = second.y - first.y;
+    const Vec2 m = slopes * span;
+
+    Material material("tone");
+    material.SetVector("_Range", {first.x, 1 / span, 0, 0});
+    material.SetVector("_Cubic", {m.x + m.y - 2 * rise, 3 * rise - 2 * m.x - m.y, m.x, first.y});
+    target.Fill(source, material);
+}
+
+void ColorGrading::Describe(Schema<ColorGrading>& schema) {
+    schema.Field("saturation", &ColorGrading::saturation);
+    schema.Field("contrast", &ColorGrading::contrast);
+    schema.Field("tint", &ColorGrading::tint);
+}
+
+void ColorGrading::Apply(Texture& source, const Target& target) {
+    Material material("grade");
+    material.SetFloat("_Saturation", saturation);
+    material.SetFloat("_Contrast", contrast);
+    material.SetColor("_Tint", tint);
+    target.Fill(source, material);
+}
+
+}  // namespace talvoro

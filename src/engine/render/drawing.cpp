@@ -1,0 +1,130 @@
+#include "engine/render/drawing.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/painter.h"
+#include "engine/render/picture.h"
+#include "engine/render/renderer_index.h"
+
+namespace talvoro {
+
+// Remembers what was in view, to tell what has changed.
+class Visibility {
+public:
+    void Update() {
+        // Fields may be written without notice while a renderer is in view.
+        for (const Ref<Renderer>& renderer : visible_) {
+            if (renderer) renderer->Reshaped();
+        }
+        RendererIndex::Get().Refresh();
+        found_.clear();
+        for (const Camera* camera : Camera::Running()) {
+            RendererIndex::Get().Search(camera->GetFrustum(), camera->layers, found_);
+        }
+
+        ++round_;
+        for (Renderer* renderer : found_) {
+            const bool again = std::exchange(renderer->seenAt_, round_) == round_;
+            if (!again && !renderer->visible_) visible_.emplace_back(renderer);
+        }
+        // The calls may destroy anything, so from here on only references are used.
+        for (const Ref<Renderer>& renderer : visible_) {
+            if (renderer) Tell(*renderer, renderer->seenAt_ == round_);
+        }
+        std::erase_if(visible_, [](const Ref<Renderer>& each) { return !each || !each->visible_; });
+    }
+
+private:
+    static void Tell(Renderer& renderer, bool visible) {
+        if (std::exchange(renderer.visible_, visible) == visible) return;
+        Notify(renderer.Owner(), visible ? &Component::OnVisible : &Component::OnInvisible);
+    }
+
+    std::vector<Ref<Renderer>> visible_;
+    std::vector<Renderer*> found_;
+    std::int64_t round_ = 0;
+};
+
+namespace {
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawView(const Camera& camera, const Target& target, bool clears) {
+    static std::vector<Renderer*> renderers;
+    renderers.clear();
+    RendererIndex::Get().Search(camera.GetFrustum(), camera.layers, renderers);
+    std::ranges::sort(renderers, RendererIndex::DrawnBefore);
+
+    target.Bind();
+    if (clears) Clear(camera.background);
+    Painter painter(camera.Projection(), target.size);
+    for (Renderer* renderer : renderers) {
+        painter.SetTransform(renderer->InWorldSpace() ? Mat4(1) : renderer->Owner().Matrix());
+        renderer->Draw(painter);
+    }
+}
+
+// One of the two textures that effects hand a picture on in.
+RenderTexture& Scratch(std::size_t turn, Vec2 size) {
+    static auto* const textures = new std::array<std::unique_ptr<RenderTexture>, 2>;
+    return FitTexture((*textures)[turn % 2], size);
+}
+
+void DrawCamera(const Camera& camera) {
+    std::vector<Ref<ImageEffect>> effects = camera.Owner().GetAll<ImageEffect>();
+    std::erase_if(effects, [](const auto& effect) { return !effect->IsRunning() || !effect->HasWork(); });
+
+    const Target output = camera.target ? Target::Of(*camera.target) : Target::Screen();
+    const auto stage = [&](std::size_t i) {
+        return i == effects.size() ? output : Target::Of(Scratch(i, output.size));
+    };
+    DrawView(camera, stage(0), camera.clears || !effects.empty());
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        effects[i]->Apply(Scratch(i, output.size), stage(i + 1));
+    }
+}
+
+}  // namespace
+
+void UpdateVisibility() {
+    static Visibility visibility;
+    visibility.Update();
+}
+
+void DrawCameras() {
+    static std::vector<Camera*> cameras;
+    cameras.assign(Camera::Running().begin(), Camera::Running().end());
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
+        return std::pair(!camera->target, camera->priority);
+    });
+
+    Target::Screen().Bind();
+    if (std::ranges::none_of(cameras, [](const Camera* each) { return !each->target && each->clears; })) {
+        Clear({0, 0, 0, 1});
+    }
+    for (const Camera* camera : cameras) DrawCamera(*camera);
+    Picture::LoadAhead();
+}
+
+void DrawOnScreen(const std::function<void(Painter&)>& draw) {
+    const Target screen = Target::Screen();
+    screen.Bind();
+    Mat4 projection(1);
+    projection[0].x = 2 / screen.size.x;
+    projection[1].y = 2 / screen.size.y;
+    projection[3] = {-1, -1, 0, 1};
+    Painter painter(projection, screen.size);
+    draw(painter);
+}
+
+void ForgetScenery() {
+    Picture::ReleaseAll();
+    RendererIndex::Get().DropEmptyCells();
+}
+
+}  // namespace talvoro

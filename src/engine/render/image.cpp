@@ -1,0 +1,26 @@
+#include "engine/render/image.h"
+
+#include <stb/stb_image.h>
+
+namespace talvoro {
+
+void Image::Premultiply() {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+        }
+    }
+}
+
+Image LoadImage(const std::filesystem::path& file) {
+    Image image;
+    stbi_uc* data = stbi_load(file.c_str(), &image.width, &image.height, nullptr, 4);
+    if (!data) return {};
+    image.pixels.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+}  // namespace talvoro

@@ -1,0 +1,205 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/picture.h"
+#include "engine/render/shader.h"
+
+namespace talvoro {
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr Index kQuad[] = {0, 1, 2, 0, 2, 3};
+
+// What waits to be sent. One painter works at a time, so they all share the memory.
+std::vector<Vertex> batchVertices;
+std::vector<Index> batchIndices;
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE,
+                blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SendBatch() {
+    const Vertex& first = batchVertices.front();
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.color);
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices.size() - 1),
+                        static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT,
+                        batchIndices.data());
+}
+
+bool PlacesItself(const Paint& paint) {
+    return paint.material && paint.material->GetShader().PlacesVertices();
+}
+
+// A stretch of one axis of the area to fill, and the part of the picture that goes there.
+struct Span {
+    float from, to;
+    float partFrom, partTo;
+};
+
+// `size` is the picture's on this axis, and `low` and `high` its borders, in drawing units.
+// Tiles outside `seen` are left out.
+void Divide(Vec2 extent, Vec2 seen, float size, float low, float high, Fill fill,
+            std::vector<Span>& spans) {
+    spans.clear();
+    const float squeeze = low + high > 0 ? std::min((extent.y - extent.x) / (low + high), 1.f) : 1;
+    const Span middle{extent.x + low * squeeze, extent.y - high * squeeze, low / size,
+                      1 - high / size};
+    if (low > 0) spans.push_back({extent.x, middle.from, 0, middle.partFrom});
+    if (high > 0) spans.push_back({middle.to, extent.y, middle.partTo, 1});
+
+    const float tile = size - low - high;
+    if (fill != Fill::Tiled || tile <= 0) return spans.push_back(middle);
+    const auto edge = [&](float count) { return middle.from + count * tile; };
+    const float end = std::min(middle.to, seen.y);
+    for (float i = std::max(std::floor((seen.x - middle.from) / tile), 0.f); edge(i) < end; ++i) {
+        const float to = std::min(edge(i + 1), middle.to);
+        spans.push_back({edge(i), to, middle.partFrom, middle.partFrom + (to - edge(i)) / size});
+    }
+}
+
+}  // namespace
+
+Painter::Painter(const Mat4& projection, Vec2 targetSize)
+    : projection_(projection), targetSize_(targetSize) {}
+
+Painter::~Painter() {
+    SetClip(std::nullopt);
+}
+
+void Painter::SetClip(std::optional<Rect> pixels) {
+    Flush();
+    if (!pixels) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 min = glm::round(pixels->min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels->max)) - min, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+Rect Painter::VisibleArea() const {
+    constexpr Rect kEverything{{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
+    const Mat4 m = projection_ * transform_;
+    const auto column = [&](int i) { return Vec3(m[i].x, m[i].y, m[i].w); };
+    const glm::mat3 toPlane = glm::inverse(glm::mat3(column(0), column(1), column(3)));
+
+    Rect area{kEverything.max, kEverything.min};
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec3 point = toPlane * Vec3(corner, 1);
+        if (!(point.z > 0) || !std::isfinite(point.x + point.y)) return kEverything;  // edge on
+        area.min = glm::min(area.min, Vec2(point) / point.z);
+        area.max = glm::max(area.max, Vec2(point) / point.z);
+    }
+    return area;
+}
+
+void Painter::Use(const Paint& paint) {
+    if (paint != paint_ || (PlacesItself(paint) && transform_ != batchTransform_)) Flush();
+    paint_ = paint;
+    batchTransform_ = transform_;
+}
+
+void Painter::Draw(std::span<const Vertex> vertices, std::span<const Index> indices,
+                   const Paint& paint, Color tint) {
+    if (indices.empty()) return;
+    Use(paint);
+    const auto first = static_cast<Index>(batchVertices.size());
+    const Mat4 transform = PlacesItself(paint) ? Mat4(1) : transform_;
+    for (const auto& [position, uv, color] : vertices) {
+        batchVertices.push_back({Vec3(transform * Vec4(position, 1)), uv, color * tint});
+    }
+    for (const Index index : indices) batchIndices.push_back(first + index);
+}
+
+void Painter::DrawQuad(const Rect& area, const Rect& uv, Color color, const Paint& paint) {
+    DrawGradient(area, uv, color, color, paint);
+}
+
+void Painter::DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top,
+                           const Paint& paint) {
+    const Vertex corners[] = {{{area.min, 0}, uv.min, bottom},
+                              {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, bottom},
+                              {{area.max, 0}, uv.max, top},
+                              {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, top}};
+    Draw(corners, kQuad, paint);
+}
+
+void Painter::DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style) {
+    if (style.color.a <= 0) return;
+    const Rect visible = VisibleArea();
+    if (style.fill == Fill::Stretched) return DrawPart(picture, area, kWhole, visible, style);
+
+    static std::vector<Span> columns;
+    static std::vector<Span> rows;
+    const Vec2 size = picture.Size() * style.scale;
+    const Vec4 border = picture.border * style.scale;
+    Divide({area.min.x, area.max.x}, {visible.min.x, visible.max.x}, size.x, border.x, border.z,
+           style.fill, columns);
+    Divide({area.min.y, area.max.y}, {visible.min.y, visible.max.y}, size.y, border.y, border.w,
+           style.fill, rows);
+    for (const Span& y : rows) {
+        for (const Span& x : columns) {
+            DrawPart(picture, {{x.from, y.from}, {x.to, y.to}},
+                     {{x.partFrom, y.partFrom}, {x.partTo, y.partTo}}, visible, style);
+        }
+    }
+}
+
+void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& part,
+                       const Rect& visible, const PictureStyle& style) {
+    const Paint textured{picture.GetTexture().get(), style.material, style.blend};
+    if (style.material || part.Size().x <= 0 || part.Size().y <= 0) {
+        // A shader of its own may read the texture anywhere, so nothing can be left out.
+        return DrawQuad(area, part, style.color, textured);
+    }
+
+    const bool covers = style.blend == Blend::Alpha && style.color.a >= 1;
+    const auto place = [&](Vec2 uv) {
+        return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
+    };
+    for (const PicturePatch& patch : picture.Patches()) {
+        const Rect uv{glm::max(patch.area.min, part.min), glm::min(patch.area.max, part.max)};
+        if (uv.min.x >= uv.max.x || uv.min.y >= uv.max.y) continue;
+        const Rect piece{place(uv.min), place(uv.max)};
+        if (!visible.Overlaps({glm::min(piece.min, piece.max), glm::max(piece.min, piece.max)})) {
+            continue;
+        }
+        if (patch.kind == PicturePatch::Kind::Textured) {
+            DrawQuad(piece, uv, style.color, textured);
+            continue;
+        }
+        const auto colorAt = [&](float v) {
+            const float along = (v - patch.area.min.y) / patch.area.Size().y;
+            return Lerp(patch.bottom, patch.top, along) * style.color;
+        };
+        const bool opaque = covers && patch.kind == PicturePatch::Kind::Solid;
+        DrawGradient(piece, uv, colorAt(uv.min.y), colorAt(uv.max.y),
+                     {.blend = opaque ? Blend::Opaque : style.blend});
+    }
+}
+
+void Painter::Flush() {
+    if (batchIndices.empty()) return;
+    static const Material plain("plain");
+    static const Material textured("sprite");
+    const Material* material = paint_.material ? paint_.material : &textured;
+    Texture* texture = paint_.texture ? paint_.texture : material->mainTexture.get();
+    SetBlend(paint_.blend != Blend::Alpha ? paint_.blend : material->blend);
+    if (!texture && &material->GetShader() == &textured.GetShader()) material = &plain;
+
+    material->GetShader().Use(*material, texture, {projection_, batchTransform_, targetSize_});
+    SendBatch();
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+}  // namespace talvoro

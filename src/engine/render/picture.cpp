@@ -1,0 +1,138 @@
+#include "engine/render/picture.h"
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+
+namespace talvoro {
+
+// A texture that reads its file when it is needed, and keeps no pixels in memory.
+class PictureTexture : public Texture {
+public:
+    PictureTexture(std::string file, int width, int height, bool dense)
+        : Texture(width, height), file_(std::move(file)) {
+        mipmapped_ = dense;
+    }
+
+    unsigned Handle() override {
+        if (!OnDevice()) Load();
+        return Texture::Handle();
+    }
+
+    const std::vector<PicturePatch>& Patches() {
+        Handle();
+        return cut_;
+    }
+
+    using Texture::Release;
+
+    bool asked = false;  // since the scene changed
+
+private:
+    void Load() {
+        Image image = LoadImage(content::Locate(file_).value_or(""));
+        if (image.width != Width() || image.height != Height()) {
+            return LogError("Can't read the picture " + file_);
+        }
+        image.Premultiply();
+        cut_ = CutIntoPatches(image, mipmapped_ ? 6 : 1);
+        Write({0, 0, image.width, image.height}, image.pixels);
+    }
+
+    std::string file_;
+    std::vector<PicturePatch> cut_;
+};
+
+namespace {
+
+using Pictures = std::map<std::string, Picture, std::less<>>;
+
+// Above this many pixels to a unit, a picture is drawn so much smaller that it needs mipmaps.
+constexpr float kDense = 80;
+constexpr std::chrono::milliseconds kLoadAheadTime{3};
+
+std::deque<PictureTexture*> waiting;
+
+// The index lists a picture's pixels before its size, and that before its pivot.
+Pictures ReadIndex() {
+    Pictures pictures;
+    Picture* picture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::istringstream lines(content::ReadText("art/index.txt").value_or(""));
+    std::istringstream words;
+    for (std::string line, key; std::getline(lines, line);) {
+        words.clear();
+        words.str(line);
+        Vec2 pair{};
+        if (!(words >> key)) continue;
+        if (key == "picture") {
+            words >> key;
+            picture = &pictures[key];
+            picture->name = key;
+        } else if (!picture) {
+            continue;
+        } else if (key == "pixels") {
+            words >> width >> height;
+        } else if (key == "size" && words >> pair.x >> pair.y) {
+            picture->area = {{0, 0}, pair};
+            picture->pixels = std::make_shared<PictureTexture>(
+                "art/" + picture->name + ".png", width, height, width > pair.x * kDense);
+        } else if (key == "pivot" && words >> pair.x >> pair.y) {
+            picture->area = {-pair * picture->Size(), (1.f - pair) * picture->Size()};
+        } else if (key == "border") {
+            for (int side = 0; side < 4; ++side) words >> picture->border[side];
+        } else if (key == "outline") {
+            std::vector<Vec2>& shape = picture->outlines.emplace_back();
+            while (words >> pair.x >> pair.y) shape.push_back(pair);
+        }
+    }
+    return pictures;
+}
+
+// Never destroyed: at exit the graphics device may already be gone.
+Pictures& All() {
+    static Pictures* const pictures = new Pictures(ReadIndex());
+    return *pictures;
+}
+
+}  // namespace
+
+const Picture* Picture::Find(std::string_view name) {
+    const auto found = All().find(name);
+    return found != All().end() ? &found->second : nullptr;
+}
+
+void Picture::Expect() const {
+    if (!std::exchange(pixels->asked, true)) waiting.push_back(pixels.get());
+}
+
+void Picture::LoadAhead() {
+    const auto end = std::chrono::steady_clock::now() + kLoadAheadTime;
+    for (; !waiting.empty() && std::chrono::steady_clock::now() < end; waiting.pop_front()) {
+        waiting.front()->Handle();
+    }
+}
+
+void Picture::ReleaseAll() {
+    waiting.clear();
+    for (auto& [name, picture] : All()) {
+        picture.pixels->Release();
+        picture.pixels->asked = false;
+    }
+}
+
+TextureRef Picture::GetTexture() const {
+    return pixels;
+}
+
+const std::vector<PicturePatch>& Picture::Patches() const {
+    return pixels->Patches();
+}
+
+}  // namespace talvoro

@@ -1,0 +1,148 @@
+#include "engine/render/picture_cut.h"
+
+#include <cstring>
+
+namespace talvoro {
+namespace {
+
+using Kind = PicturePatch::Kind;
+
+constexpr float kTolerance = 1.6f;  // of 255
+// Fewer plain pixels than this save less than their own draw call costs.
+constexpr int kLeastPlainPixels = 64 * 64;
+
+struct Cell {
+    PixelRect area;
+    Kind kind = Kind::Textured;
+    Vec4 top{};  // premultiplied, 0 to 255
+    Vec4 bottom{};
+};
+
+PixelRect Grown(PixelRect area, int margin, const Image& image) {
+    const int x = std::max(area.x - margin, 0);
+    const int y = std::max(area.y - margin, 0);
+    return {x, y, std::min(area.x + area.width + margin, image.width) - x,
+            std::min(area.y + area.height + margin, image.height) - y};
+}
+
+Vec4 PixelAt(const Image& image, int x, int y) {
+    const std::uint8_t* pixel = image.At(x, std::clamp(y, 0, image.height - 1));
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+bool Near(Vec4 a, Vec4 b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec4(kTolerance)));
+}
+
+// Whether every row of the area is of one colour.
+bool HasEvenRows(const Image& image, PixelRect area) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::uint8_t* row = image.At(area.x, y);
+        if (std::memcmp(row, row + 4, (area.width - 1) * 4) != 0) return false;
+    }
+    return true;
+}
+
+Cell Classify(const Image& image, PixelRect area, int margin) {
+    Cell cell{area};
+    const PixelRect reach = Grown(area, margin, image);
+    if (!HasEvenRows(image, reach)) return cell;
+
+    const auto between = [&](int y) {
+        return (PixelAt(image, area.x, y - 1) + PixelAt(image, area.x, y)) * 0.5f;
+    };
+    const Vec4 top = between(area.y);
+    const Vec4 bottom = between(area.y + area.height);
+    for (int y = reach.y; y < reach.y + reach.height; ++y) {
+        const float along = (y - area.y + 0.5f) / area.height;
+        if (!Near(PixelAt(image, area.x, y), Lerp(top, bottom, along))) return cell;
+    }
+    return {area, top.a == 255 && bottom.a == 255 ? Kind::Solid : Kind::Wash, top, bottom};
+}
+
+std::vector<Cell> FindCells(const Image& image, int margin) {
+    const int size = std::max(image.width, image.height) > 256 ? 32 : 16;
+    std::vector<Cell> cells;
+    for (int y = 0; y < image.height; y += size) {
+        for (int x = 0; x < image.width; x += size) {
+            const PixelRect area{x, y, std::min(size, image.width - x),
+                                 std::min(size, image.height - y)};
+            const Cell cell = Classify(image, area, margin);
+            const bool empty = cell.kind == Kind::Wash && cell.top.a == 0 && cell.bottom.a == 0;
+            if (!empty) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+void DropSmallPlains(std::vector<Cell>& cells, const Image& image) {
+    int plain = 0;
+    for (const Cell& cell : cells) {
+        if (cell.kind != Kind::Textured) plain += cell.area.width * cell.area.height;
+    }
+    // A small picture that is mostly plain is a gradient, there to be stretched.
+    if (plain >= std::min(kLeastPlainPixels, image.width * image.height / 2)) return;
+    for (Cell& cell : cells) cell = {cell.area};
+}
+
+bool Alike(const Cell& a, const Cell& b) {
+    return a.kind == b.kind && a.top == b.top && a.bottom == b.bottom;
+}
+
+std::vector<Cell> JoinAcross(const std::vector<Cell>& cells) {
+    std::vector<Cell> runs;
+    for (const Cell& cell : cells) {
+        Cell* last = runs.empty() ? nullptr : &runs.back();
+        if (last && Alike(*last, cell) && last->area.y == cell.area.y &&
+            last->area.x + last->area.width == cell.area.x) {
+            last->area.width += cell.area.width;
+        } else {
+            runs.push_back(cell);
+        }
+    }
+    return runs;
+}
+
+std::vector<Cell> JoinDown(const std::vector<Cell>& runs) {
+    std::vector<Cell> blocks;
+    for (const Cell& run : runs) {
+        const auto above = std::ranges::find_if(blocks, [&](const Cell& block) {
+            return block.area.x == run.area.x && block.area.width == run.area.width &&
+                   block.area.y + block.area.height == run.area.y && Alike(block, run) &&
+                   run.top == run.bottom;
+        });
+        if (above != blocks.end()) {
+            above->area.height += run.area.height;
+        } else {
+            blocks.push_back(run);
+        }
+    }
+    return blocks;
+}
+
+Color Straight(Vec4 premultiplied) {
+    const Vec4 color = premultiplied / std::max(premultiplied.a, 0.001f);
+    return {color.r, color.g, color.b, premultiplied.a / 255};
+}
+
+}  // namespace
+
+std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin) {
+    std::vector<Cell> cells = FindCells(image, margin);
+    DropSmallPlains(cells, image);
+
+    const Vec2 size(image.width, image.height);
+    std::vector<PicturePatch> patches;
+    for (const auto& [area, kind, top, bottom] : JoinDown(JoinAcross(cells))) {
+        const Vec2 min(area.x, image.height - area.y - area.height);
+        const Vec2 max = min + Vec2(area.width, area.height);
+        PicturePatch& patch = patches.emplace_back(Rect{min / size, max / size}, kind);
+        if (kind == Kind::Textured) continue;
+        patch.bottom = Straight(bottom);
+        patch.top = Straight(top);
+    }
+    std::ranges::stable_sort(patches, {}, &PicturePatch::kind);
+    return patches;
+}
+
+}  // namespace talvoro

@@ -1,0 +1,112 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace talvoro {
+namespace {
+
+void SetWrap(bool repeating) {
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format) {}
+
+Texture::~Texture() {
+    Release();
+}
+
+void Texture::Release() {
+    if (handle_) glDeleteTextures(1, &handle_);
+    handle_ = 0;
+}
+
+void Texture::Write(PixelRect area, std::span<const std::uint8_t> pixels) {
+    const std::size_t row = static_cast<std::size_t>(area.width) * BytesPerPixel();
+    assert(pixels.size() >= row * area.height);
+    if (row == 0 || area.height == 0) return;
+    // Frames of a video that nobody draws must not pile up.
+    if (Covers(area)) patches_.clear();
+
+    Patch& patch = patches_.emplace_back(area, std::vector<std::uint8_t>(row * area.height));
+    for (int y = 0; y < area.height; ++y) {
+        std::copy_n(&pixels[y * row], row, &patch.pixels[(area.height - 1 - y) * row]);
+    }
+}
+
+unsigned Texture::Handle() {
+    if (handle_ && patches_.empty()) return handle_;
+
+    const GLenum layout = format_ == Format::Rgba ? GL_RGBA : GL_RED;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!handle_) {
+        Create();
+        if (patches_.empty() || !Covers(patches_.front().area)) {
+            const std::vector<std::uint8_t> blank(BytesPerPixel() * width_ * height_);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, layout, GL_UNSIGNED_BYTE,
+                            blank.data());
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    for (const auto& [area, pixels] : patches_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, height_ - area.y - area.height, area.width,
+                        area.height, layout, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    patches_.clear();
+    if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+    return handle_;
+}
+
+void Texture::Bind(bool repeating) {
+    glBindTexture(GL_TEXTURE_2D, Handle());
+    if (repeating != repeating_) SetWrap(repeating);
+    repeating_ = repeating;
+}
+
+void Texture::Create() {
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    const int levels = mipmapped_ ? std::bit_width<unsigned>(std::max(width_, height_)) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, format_ == Format::Rgba ? GL_RGBA8 : GL_R8, width_,
+                   height_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    SetWrap(repeating_);
+    if (format_ == Format::Coverage) {
+        for (const GLenum to : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, to, GL_RED);
+        }
+    }
+}
+
+RenderTexture::~RenderTexture() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+}
+
+unsigned RenderTexture::Framebuffer() {
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Handle(), 0);
+    }
+    return framebuffer_;
+}
+
+RenderTexture& FitTexture(std::unique_ptr<RenderTexture>& kept, Vec2 size) {
+    const glm::ivec2 pixels = glm::max(size, 1.f);
+    if (!kept || kept->Width() != pixels.x || kept->Height() != pixels.y) {
+        kept = std::make_unique<RenderTexture>(pixels.x, pixels.y);
+    }
+    return *kept;
+}
+
+}  // namespace talvoro
