@@ -29,6 +29,7 @@ void StepFrame(float realSeconds, bool draw) {
     Life::RunPhase(Hook::Animate, &Component::OnAnimate);
     Life::RunPhase(Hook::LateTick, &Component::OnLateTick);
 
+    UpdateVisibility();
     Life::RunPhase(Hook::Overlay, &Component::OnOverlay);
     if (draw) DrawFrame();
 

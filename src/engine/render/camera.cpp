@@ -93,8 +93,9 @@ Mat4 Camera::Projection() const {
     const Vec2 y = UpFrom(frustum.right) / scale.y;
     const Vec4 distance{0, 0, 1, -frustum.eye.z};
     const Vec4 one{0, 0, 0, 1};
-    const Vec4 depth = orthographic ? (2.f * distance - (far + near) * one) / (far - near)
-                                    : ((far + near) * distance - 2 * far * near * one) / (far - near);
+    const Vec4 depth = orthographic
+                           ? (2.f * distance - (far + near) * one) / (far - near)
+                           : ((far + near) * distance - 2 * far * near * one) / (far - near);
     return glm::transpose(Mat4(Vec4(x, 0, -glm::dot(x, Vec2(frustum.eye))),
                                Vec4(y, 0, -glm::dot(y, Vec2(frustum.eye))), depth,
                                orthographic ? one : distance));

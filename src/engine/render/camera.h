@@ -52,7 +52,9 @@ public:
     Vec2 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec2 point, float z) const;
     Vec2 WorldToScreen(Vec3 point) const { return WorldToViewport(point) * PixelSize(); }
-    Vec3 ScreenToWorld(Vec2 point, float z) const { return ViewportToWorld(point / PixelSize(), z); }
+    Vec3 ScreenToWorld(Vec2 point, float z) const {
+        return ViewportToWorld(point / PixelSize(), z);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -77,7 +77,8 @@ RenderTexture& Scratch(std::size_t turn, Vec2 size) {
 
 void DrawCamera(const Camera& camera) {
     std::vector<Ref<ImageEffect>> effects = camera.Owner().GetAll<ImageEffect>();
-    std::erase_if(effects, [](const auto& effect) { return !effect->IsRunning() || !effect->HasWork(); });
+    std::erase_if(effects,
+                  [](const auto& effect) { return !effect->IsRunning() || !effect->HasWork(); });
 
     const Target output = camera.target ? Target::Of(*camera.target) : Target::Screen();
     const auto stage = [&](std::size_t i) {
@@ -104,7 +105,8 @@ void DrawCameras() {
     });
 
     Target::Screen().Bind();
-    if (std::ranges::none_of(cameras, [](const Camera* each) { return !each->target && each->clears; })) {
+    if (std::ranges::none_of(cameras,
+                             [](const Camera* each) { return !each->target && each->clears; })) {
         Clear({0, 0, 0, 1});
     }
     for (const Camera* camera : cameras) DrawCamera(*camera);

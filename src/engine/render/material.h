@@ -46,8 +46,8 @@ public:
 
     Blend blend = Blend::Alpha;  // starts as the shader says
     bool repeat = false;  // its textures repeat beyond 0..1; a moved or scaled main one always does
-    TextureRef mainTexture;      // for what brings no picture of its own
-    Vec2 textureOffset{};        // the main texture is read at uv * textureScale + textureOffset
+    TextureRef mainTexture;  // for what brings no picture of its own
+    Vec2 textureOffset{};    // the main texture is read at uv * textureScale + textureOffset
     Vec2 textureScale{1, 1};
 
 private:

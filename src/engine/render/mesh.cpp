@@ -18,7 +18,8 @@ void Mesh::OnCreate() {
     if (picture) picture->Expect();
     if (vertices.empty()) {
         const Rect over = area.Size() == Vec2{} && picture ? picture->area : area;
-        if (over.Size() != Vec2{}) MakeGrid(over, static_cast<int>(cells.x), static_cast<int>(cells.y));
+        if (over.Size() != Vec2{})
+            MakeGrid(over, static_cast<int>(cells.x), static_cast<int>(cells.y));
     }
     const auto stray = [&](int i) { return i < 0 || std::cmp_greater_equal(i, vertices.size()); };
     if (triangles.size() % 3 != 0 || std::ranges::any_of(triangles, stray)) {
@@ -38,7 +39,8 @@ void Mesh::MakeGrid(const Rect& over, int columns, int rows) {
             const Vec2 uv = Vec2(column, row) / Vec2(columns, rows);
             vertices.push_back({{over.min + uv * over.Size(), 0}, uv});
             if (row < rows && column < columns) {
-                triangles.insert(triangles.end(), {here, above, here + 1, here + 1, above, above + 1});
+                triangles.insert(triangles.end(),
+                                 {here, above, here + 1, here + 1, above, above + 1});
             }
         }
     }

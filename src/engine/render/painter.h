@@ -65,7 +65,8 @@ public:
     void Draw(std::span<const Vertex> vertices, std::span<const Index> indices, const Paint& paint,
               Color tint = {});
     void DrawQuad(const Rect& area, const Rect& uv, Color color, const Paint& paint = {});
-    void DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top, const Paint& paint = {});
+    void DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top,
+                      const Paint& paint = {});
     void DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style = {});
 
     // Sends what has gathered to the device. Only needed before changing a material in mid-pass.

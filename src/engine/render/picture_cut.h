@@ -9,7 +9,11 @@ namespace talvoro {
 
 // A rectangle of a picture that has something in it.
 struct PicturePatch {
-    enum class Kind { Solid, Wash, Textured };  // the first two are a plain gradient; Solid is opaque
+    enum class Kind {
+        Solid,
+        Wash,
+        Textured
+    };  // the first two are a plain gradient; Solid is opaque
 
     Rect area;  // 0 to 1, y up
     Kind kind = Kind::Textured;

@@ -77,7 +77,7 @@ Shader::Shader(std::string name, const std::string& source) : name_(std::move(na
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (line.starts_with("#pragma ")) {
-            ReadPragma(line.substr(8), section);
+            ReadPragma(line.substr(8, line.find(' ', 8) - 8), section);
             line = "#line " + std::to_string(number + 1);
         } else if (line.starts_with("uniform ")) {
             line = ReadUniform(line);
@@ -126,15 +126,15 @@ const Shader::Uniform* Shader::FindUniform(std::string_view name) const {
 
 void Shader::Link() {
     const auto stage = [&](GLenum kind, const std::string& defines, const std::string& section) {
-        const std::string source =
-            "#version 300 es\n" + defines + ReadSource("_prelude") + "#line 1\n" + shared_ + section;
+        const std::string source = "#version 300 es\n" + defines + ReadSource("_prelude") +
+                                   "#line 1\n" + shared_ + section;
         const GLuint shader = Compile(kind, source, name_);
         glAttachShader(program_, shader);
         glDeleteShader(shader);
     };
     program_ = glCreateProgram();
-    stage(GL_VERTEX_SHADER, PlacesVertices() ? "#define VERTEX\n#define PLACED\n" : "#define VERTEX\n",
-          vertex_);
+    stage(GL_VERTEX_SHADER,
+          PlacesVertices() ? "#define VERTEX\n#define PLACED\n" : "#define VERTEX\n", vertex_);
     stage(GL_FRAGMENT_SHADER, "", fragment_);
     glLinkProgram(program_);
 

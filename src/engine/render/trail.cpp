@@ -34,7 +34,8 @@ void Trail::OnDisable() {
 void Trail::OnLateTick() {
     std::erase_if(points_, [&](const Point& point) { return Clock::Now() - point.born >= time; });
     if (!emitting) return;
-    const float gap = points_.empty() ? spacing : glm::distance(points_.back().position, Position());
+    const float gap =
+        points_.empty() ? spacing : glm::distance(points_.back().position, Position());
     if (gap > kLeap) Clear();
     if (gap >= spacing) points_.push_back({Position(), Clock::Now()});
 }
@@ -62,9 +63,9 @@ void Trail::Draw(Painter& painter) {
         const Vec3 side = Vec3(-along.y, along.x, 0) * (Lerp(width, endWidth, age) / 2);
         const Color middle = Lerp(Color{}, endColor, age);
         const Color rim = picture ? middle : middle.WithAlpha(0);
-        vertices.insert(vertices.end(), {{at - side, {age, 0}, rim},
-                                         {at, {age, 0.5f}, middle},
-                                         {at + side, {age, 1}, rim}});
+        vertices.insert(
+            vertices.end(),
+            {{at - side, {age, 0}, rim}, {at, {age, 0.5f}, middle}, {at + side, {age, 1}, rim}});
         if (i == 0) continue;
         for (const int v : {3 * i, 3 * i + 1}) {
             indices.insert(indices.end(), {v - 3, v, v + 1, v - 3, v + 1, v - 2});
