@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/motion/paced.h"
 #include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/life.h"
 #include "engine/scene/scheduler.h"
@@ -17,8 +18,10 @@ void StepFrame(float realSeconds, bool draw) {
 
     while (Clock::NextStep()) {
         Life::RunPhase(Hook::Step, &Component::OnStep);
+        StepPhysics();
         AdvanceSequences(Wait::Kind::Step);
     }
+    ShowBodies(Clock::StepFraction());
 
     Life::RunPhase(Hook::Tick, &Component::OnTick);
     AdvanceSequences(Wait::Kind::Frame);
