@@ -8,11 +8,15 @@
 #include "engine/render/drawing.h"
 #include "engine/scene/life.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/pointer.h"
 
 namespace talvoro {
 
 void StepFrame(float realSeconds, bool draw) {
     Device::BeginFrame();
+    DispatchUiInput();
     Clock::BeginFrame(realSeconds);
     AdvanceSceneLoads();
 
@@ -33,6 +37,7 @@ void StepFrame(float realSeconds, bool draw) {
     Life::RunPhase(Hook::LateTick, &Component::OnLateTick);
 
     UpdateVisibility();
+    Gui::Clear();
     Life::RunPhase(Hook::Overlay, &Component::OnOverlay);
     if (draw) DrawFrame();
 
@@ -43,6 +48,10 @@ void StepFrame(float realSeconds, bool draw) {
 
 void DrawFrame() {
     DrawCameras();
+    DrawOnScreen([](Painter& painter) {
+        DrawCanvases(painter);
+        Gui::Draw(painter);
+    });
 }
 
 }  // namespace talvoro

@@ -19,7 +19,7 @@ public:
 
     static void Describe(Schema<ControlButton>& schema);
 
-    // Whether a button is being held by that control, so that nothing else should act on it.
+    // Whether a button took this frame's press of that control, so that nothing else should.
     static bool Claims(Control control);
     // For the input dispatch: fires the events of every running button.
     static void PollAll();

@@ -46,9 +46,21 @@ public:
 // arrows move among the navigable siblings of that widget, and Confirm activates it.
 class Selector : public Component {
 public:
+    static constexpr int kOrder = kEngineOrder;
+
     Ref<Object> selected;
 
+    // The running one and what it holds, if there is one.
+    static Ref<Selector> Current() {
+        return current_ && current_->IsRunning() ? current_ : nullptr;
+    }
+    static Ref<Object> Selection();
+
+    void OnEnable() override { current_ = this; }
     void OnTick() override;
+
+private:
+    static inline Ref<Selector> current_;
 };
 
 }  // namespace talvoro
