@@ -11,18 +11,18 @@ from job import BakeError, Job
 from kinds.pictures import bake_drawing
 from lettering import check_glyphs
 
-Language = namedtuple("Language", "code name suffix sprite_code")
+Language = namedtuple("Language", "code suffix sprite_code")
 LANGUAGES = [
-    Language("en", "English", "EN", "enUS"),
-    Language("zh-Hans", "ChineseSimplified", "CH", "zhCN"),
-    Language("zh-Hant", "ChineseTraditional", "HK", "zhHK"),
-    Language("ja", "Japanese", "JP", "jaJP"),
-    Language("de", "German", "DE", "deDE"),
-    Language("fr", "French", "FR", "frFR"),
-    Language("it", "Italian", "IT", "itIT"),
-    Language("es", "Spanish", "ES", "esES"),
-    Language("ru", "Russian", "RU", "ruRU"),
-    Language("pt", "Portuguese", "PT", "ptPT"),
+    Language("en", "EN", "enUS"),
+    Language("zh-Hans", "CH", "zhCN"),
+    Language("zh-Hant", "HK", "zhHK"),
+    Language("ja", "JP", "jaJP"),
+    Language("de", "DE", "deDE"),
+    Language("fr", "FR", "frFR"),
+    Language("it", "IT", "itIT"),
+    Language("es", "ES", "esES"),
+    Language("ru", "RU", "ruRU"),
+    Language("pt", "PT", "ptPT"),
 ]
 CODES = [language.code for language in LANGUAGES]
 JSON_TABLES = {"en": "localizedText_en.json", "zh-Hans": "localizedText_ch.json"}
@@ -116,10 +116,11 @@ def write(out, name, text):
 
 
 def write_book(out, texts, tips, prologues, subtitles):
-    for code, name, suffix, _ in LANGUAGES:
+    for code, suffix, _ in LANGUAGES:
         words = {"ExtensionName": suffix} | {key: phrase[code] for key, phrase in texts.items()}
         entries = [{"name": key, "value": value} for key, value in words.items()]
-        write(out, f"text/Tables/{suffix}.json", json.dumps({"language": name, "dataList": entries}))
+        table = json.dumps({"language": code, "dataList": entries}, ensure_ascii=False)
+        write(out, f"text/Tables/{suffix}.json", table)
         if code in JSON_TABLES:
             items = [{"key": key, "value": phrase[code]} for key, phrase in texts.items()]
             write(out, f"streaming/{JSON_TABLES[code]}", json.dumps({"items": items}))
