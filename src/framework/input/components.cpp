@@ -1,11 +1,13 @@
 #include "components.h"
 
 #include "engine/scene/schema.h"
+#include "framework/input/input_mgr.h"
+#include "framework/input/touch_controls_input.h"
 
 namespace talvoro {
 
 void RegisterFrameworkInput() {
-    Register<>();
+    Register<InputMgr, TouchControlsInput>();
 }
 
 }  // namespace talvoro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "engine/scene/event.h"
 #include "framework/input/game_input.h"
 
@@ -44,6 +45,7 @@ public:
     void MenuPressDown();
     void SkipPressDown() { onSkip.Fire(); }
 
+    void OnEnable() override;
     void OnStart() override;
     void OnTick() override;
 
@@ -51,11 +53,8 @@ private:
     void ShowButton(std::string_view name, bool shown);
     void Press(InputAction& action);
     void Release(InputAction& action);
-    Sequence ResetWasPressed(InputAction* action);
-    Sequence ResetWasReleased(InputAction* action);
-    Sequence FadeControls(float alpha, float seconds);
 
-    Task fade_;
+    Tween fade_;
 };
 
 }  // namespace talvoro
