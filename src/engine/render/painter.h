@@ -68,13 +68,14 @@ public:
     void DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top,
                       const Paint& paint = {});
     void DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style = {});
+    // Stretches a `part` of the picture (0 to 1) over `area`, less what lies outside `visible`.
+    void DrawPart(const Picture& picture, const Rect& area, const Rect& part, const Rect& visible,
+                  const PictureStyle& style);
 
     // Sends what has gathered to the device. Only needed before changing a material in mid-pass.
     void Flush();
 
 private:
-    void DrawPart(const Picture& picture, const Rect& area, const Rect& part, const Rect& visible,
-                  const PictureStyle& style);
     void Use(const Paint& paint);
 
     Mat4 projection_;
