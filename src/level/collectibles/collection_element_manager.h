@@ -10,8 +10,7 @@
 namespace talvoro {
 
 class CollectionElement;
-class Label;
-class SettleAccountItem;
+class UiText;
 
 // A level's register of collectibles, on the hub's object. It gives them their IDs, saves every
 // pickup at once, and keeps the counter on the HUD.
@@ -20,7 +19,7 @@ public:
     int sceneNum = 1;        // the chapter scene's number, which its boxes share
     int boxNum = 0;          // 0 in the chapter scene itself
     Ref<Object> collectDis;  // the counter's panel
-    Ref<Label> collectText;
+    Ref<UiText> collectText;
 
     CollectionConfig config;
     std::vector<Ref<CollectionElement>> allItem;  // along x

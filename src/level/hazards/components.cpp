@@ -1,11 +1,18 @@
 #include "components.h"
 
 #include "engine/scene/schema.h"
+#include "level/hazards/dead_trigger.h"
+#include "level/hazards/death_area.h"
+#include "level/hazards/fire_eruption.h"
+#include "level/hazards/laser_move.h"
+#include "level/hazards/lava.h"
+#include "level/hazards/nail_dead_reset.h"
+#include "level/hazards/thorn_row.h"
 
 namespace talvoro {
 
 void RegisterLevelHazards() {
-    Register<>();
+    Register<DeadTrigger, DeathArea, DeathAreaByRocks, FireEruption, LaserMove, LavaDead, LavaHideTrigger, LavaTimelineController, NailDeadReset, ThornRow>();
 }
 
 }  // namespace talvoro

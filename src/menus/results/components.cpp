@@ -1,11 +1,13 @@
 #include "components.h"
 
 #include "engine/scene/schema.h"
+#include "menus/results/settle_account_item.h"
+#include "menus/results/settlement_toggle_group.h"
 
 namespace talvoro {
 
 void RegisterMenusResults() {
-    Register<>();
+    Register<SettleAccountItem, SettlementToggleGroup>();
 }
 
 }  // namespace talvoro
