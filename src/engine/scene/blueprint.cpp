@@ -102,7 +102,7 @@ bool ApplyOwn(std::string_view key, const Node& value, Blueprint& blueprint) {
            read("layer", blueprint.layer) || read("active", blueprint.active) ||
            read("at", blueprint.position) || read("angle", blueprint.angles.z) ||
            read("rotation", blueprint.angles) || read("scale", blueprint.scale) ||
-           read("splice", blueprint.splice);
+           read("splice", blueprint.splice) || read("slot", blueprint.slot);
 }
 
 // Done last, so that overrides can still reach through an object that will give way.
@@ -212,6 +212,13 @@ private:
     }
 
     void AddChildren(const Node& list, const Scope& scope, Blueprint& blueprint) {
+        bool slotted = false;
+        for (const auto& slot : blueprint.children) {
+            if (!slot->slot) continue;
+            AddChildren(list, {slot->inherited, scope.local}, *slot);
+            slotted = true;
+        }
+        if (slotted) return;
         for (const Node& child : list.Items()) {
             const Blueprints made = Expand(Shallow(child, scope), scope);
             blueprint.children.insert(blueprint.children.end(), made.begin(), made.end());

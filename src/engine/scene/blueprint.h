@@ -27,6 +27,7 @@ struct Blueprint {
     Vec3 scale{1};
     bool active = true;
     bool splice = false;
+    bool slot = false;  // it takes the children that are added to its parent
     std::vector<Part> parts;
     std::vector<std::shared_ptr<Blueprint>> children;
     Node inherited;  // the values of `set` that hold here
