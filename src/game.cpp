@@ -21,7 +21,7 @@ Game::~Game() {
 }
 
 void Game::Begin() {
-    LoadSceneNow(SceneName::GameStart);
+    LoadSceneNow(SceneExists(SceneName::GameStart) ? SceneName::GameStart : SceneName::Level1_Box1);
 }
 
 void Game::Quit() {

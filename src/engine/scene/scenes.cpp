@@ -67,7 +67,10 @@ bool IsOrdinary(const Scene& scene) {
 }
 
 void BringIn(std::string_view name, const Blueprint& blueprint, LoadMode mode) {
-    if (mode == LoadMode::Replace) Unload(IsOrdinary);
+    if (mode == LoadMode::Replace) {
+        Unload(IsOrdinary);
+        Clock::SetScale(1);  // a pause ends with its scene
+    }
     Scene& scene = loaded.emplace_back(std::string(name));
     if (mode == LoadMode::Replace) SetActiveScene(scene);
     Builder::BuildScene(blueprint, scene);
