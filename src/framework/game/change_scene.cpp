@@ -141,8 +141,8 @@ void ChangeScene::Settle() {
     hub.BoxEnd();
     CollectionElementManager& level = *hub.collectionElementManager;
     if (level.boxNum > 0 && settlementScript) {
-        const SettleAccountsResult box =
-            StorageLoadAndSave::GetItemNumByBoxNum(level.config, level.sceneNum, level.boxNum, true);
+        const SettleAccountsResult box = StorageLoadAndSave::GetItemNumByBoxNum(
+            level.config, level.sceneNum, level.boxNum, true);
         settlementScript->AddResult({.result = box, .isBox = true, .changeScene = true});
     }
     if (account) {

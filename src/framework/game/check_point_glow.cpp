@@ -17,7 +17,8 @@ struct WorldParts {
 };
 constexpr WorldParts kWorlds[] = {
     {"CheckPoint_before", "CheckPoint_after", "GodLightForGateway_Outside", "Disc"},
-    {"CheckPoint_before_inside", "CheckPoint_after_inside", "GodLightForGateway_Inside", "Disc (1)"},
+    {"CheckPoint_before_inside", "CheckPoint_after_inside", "GodLightForGateway_Inside",
+     "Disc (1)"},
 };
 
 void AddMaterial(std::vector<MaterialRef>& materials, const Object& look, const char* name) {

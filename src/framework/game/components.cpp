@@ -16,7 +16,9 @@
 namespace talvoro {
 
 void RegisterFrameworkGame() {
-    Register<AutoUpdateManage, BlackFadeInOut, ChangeGameScene, ChangeScene, CheckPoint, CheckPointControl, Delay, DynamicLoading, GameDifficulty, GameManager, GameObjectPool, LevelManager, LoadingNewScene>();
+    Register<AutoUpdateManage, BlackFadeInOut, ChangeGameScene, ChangeScene, CheckPoint,
+             CheckPointControl, Delay, DynamicLoading, GameDifficulty, GameManager, GameObjectPool,
+             LevelManager, LoadingNewScene>();
 }
 
 }  // namespace talvoro

@@ -105,7 +105,8 @@ void CollectionElementManager::SyncItems() {
         return;
     }
     auto entry = std::ranges::find_if(scenes, isThis);
-    if (entry == scenes.end()) entry = scenes.insert(entry, {.firstNum = sceneNum, .boxNum = boxNum});
+    if (entry == scenes.end())
+        entry = scenes.insert(entry, {.firstNum = sceneNum, .boxNum = boxNum});
     entry->sceneName = ActiveScene().Name();
 
     std::vector<CollectionItem>& items = entry->collectionData;

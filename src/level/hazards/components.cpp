@@ -12,7 +12,8 @@
 namespace talvoro {
 
 void RegisterLevelHazards() {
-    Register<DeadTrigger, DeathArea, DeathAreaByRocks, FireEruption, LaserMove, LavaDead, LavaHideTrigger, LavaTimelineController, NailDeadReset, ThornRow>();
+    Register<DeadTrigger, DeathArea, DeathAreaByRocks, FireEruption, LaserMove, LavaDead,
+             LavaHideTrigger, LavaTimelineController, NailDeadReset, ThornRow>();
 }
 
 }  // namespace talvoro

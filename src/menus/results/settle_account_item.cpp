@@ -29,8 +29,8 @@ void SettleAccountItem::OnBodyEnter(Collider& other) {
     isSettlement = true;
 
     CollectionConfig record = StorageLoadAndSave::LoadCollectionData();
-    const SettleAccountsResult counts =
-        StorageLoadAndSave::GetItemNumBySettleAccountType(record, type, tabIndex, true, false, true);
+    const SettleAccountsResult counts = StorageLoadAndSave::GetItemNumBySettleAccountType(
+        record, type, tabIndex, true, false, true);
     if (settlementScript) {
         settlementScript->AddResult({.result = counts, .changeScene = changeScene});
         settlementScript->Settlement();
