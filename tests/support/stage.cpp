@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "components.h"
 #include "engine/device/files.h"
 #include "engine/frame.h"
 #include "engine/scene/codec.h"
@@ -15,11 +14,11 @@ Stage::Stage() {
     Files::SetDataDirectory(saveFolder);
     content::AddRoot(content::ProgramFolder() + "/test_content", "tests");
     SetLogSink([this](LogLevel, std::string_view message) { log.emplace_back(message); });
-    RegisterComponents();
+    game.emplace(1);
 }
 
 Stage::~Stage() {
-    DestroyEverything();
+    game.reset();
     SetLogSink({});
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(saveFolder).parent_path(), ignored);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scenes.h"
+#include "game.h"
 
 namespace talvoro {
 
@@ -33,6 +35,7 @@ protected:
 
     bool Logged(std::string_view text) const;
 
+    std::optional<Game> game;
     float frameSeconds = 1.0f / 60;
     std::string saveFolder;  // the persistent data directory
     std::vector<std::string> log;

@@ -86,7 +86,7 @@ TEST_F(Timers, PlayTimeGoesOnAcrossScenesHoldsInAPauseAndIsStoredRegularly) {
     recorder.StopCountingTime();
     Play(20);
     EXPECT_NEAR(recorder.ReadSpendTime() - kLongSave, 16, 0.1);
-    ForEachRunning(Hook::Quit, &Component::OnQuit);
+    game->Quit();
     EXPECT_NEAR(recorder.ReadSpendTime() - kLongSave, 20, 0.1);
 }
 
