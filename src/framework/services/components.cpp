@@ -8,7 +8,7 @@
 namespace talvoro {
 
 void RegisterFrameworkServices() {
-    Register<GameSave, iOSReviewRequest, UserTag, Vibrate, XboxLiveRelated>();
+    Register<GameSave, iOSReviewRequest, NetworkAvailable, UserTag, Vibrate, XboxLiveRelated>();
 }
 
 }  // namespace talvoro
