@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "cat/camera/camera_controller.h"
+#include "cat/controller/player_control.h"
 #include "engine/scene/description.h"
 #include "framework/game/check_point.h"
 #include "framework/game/game_manager.h"
@@ -12,6 +13,8 @@
 
 namespace talvoro {
 namespace {
+
+using Hub = const GameManager*;
 
 FieldValue Number(auto value) {
     return static_cast<double>(value);
@@ -24,23 +27,53 @@ FieldValue TopPanel() {
     return top ? FieldValue(top->Type().Name()) : FieldValue();
 }
 
-FieldValue Paused() {
-    const GameManager* hub = GameManager::Existing();
-    return hub && hub->Paused;
+FieldValue CatState(Hub hub) {
+    constexpr const char* kNames[] = {"Grounded", "Raising", "Falling"};
+    return std::string(kNames[static_cast<int>(hub->Player->state)]);
+}
+
+FieldValue Checkpoint(Hub hub) {
+    return hub->CurCheckPoint ? Number(hub->CurCheckPoint->PointIndex) : FieldValue();
+}
+
+FieldValue Collected(Hub hub) {
+    const auto& collection = hub->collectionElementManager;
+    return collection ? Number(collection->GetAlreadyCollectedElementNum()) : FieldValue();
+}
+
+template <int axis>
+FieldValue CameraAt(Hub hub) {
+    return hub->_cameraController ? Number(hub->_cameraController->Position()[axis]) : FieldValue();
 }
 
 struct Field {
     std::string_view name;
-    FieldValue (*read)();
+    bool needsCat;
+    FieldValue (*read)(Hub);
+
+    FieldValue Read(Hub hub) const {
+        return needsCat && !(hub && hub->Player) ? FieldValue() : read(hub);
+    }
 };
 
 constexpr Field kFields[] = {
-    {"frame", [] { return Number(Clock::Frame()); }},
-    {"time", [] { return Number(Clock::RealNow()); }},
-    {"scene", [] { return FieldValue(ActiveScene().Name()); }},
-    {"objects", [] { return Number(Object::LiveCount()); }},
-    {"panel", TopPanel},
-    {"paused", Paused},
+    {"frame", false, [](Hub) { return Number(Clock::Frame()); }},
+    {"time", false, [](Hub) { return Number(Clock::RealNow()); }},
+    {"scene", false, [](Hub) { return FieldValue(ActiveScene().Name()); }},
+    {"objects", false, [](Hub) { return Number(Object::LiveCount()); }},
+    {"panel", false, [](Hub) { return TopPanel(); }},
+    {"paused", false, [](Hub hub) { return FieldValue(hub && hub->Paused); }},
+    {"x", true, [](Hub hub) { return Number(hub->Player->Position().x); }},
+    {"y", true, [](Hub hub) { return Number(hub->Player->Position().y); }},
+    {"state", true, CatState},
+    {"outside", true, [](Hub hub) { return FieldValue(hub->IsOutside); }},
+    {"dead", true, [](Hub hub) { return FieldValue(hub->playerIsDead); }},
+    {"input", true, [](Hub hub) { return FieldValue(hub->input && hub->input->inputAvailable); }},
+    {"checkpoint", true, Checkpoint},
+    {"collected", true, Collected},
+    {"cameraX", true, CameraAt<0>},
+    {"cameraY", true, CameraAt<1>},
+    {"cameraZ", true, CameraAt<2>},
 };
 
 const Field* Find(std::string_view name) {
@@ -65,14 +98,15 @@ bool IsField(std::string_view name) {
 }
 
 FieldValue ReadField(std::string_view name) {
-    return Find(name)->read();
+    return Find(name)->Read(GameManager::Existing());
 }
 
 std::string FieldsAsJson() {
+    const Hub hub = GameManager::Existing();
     std::string json;
     for (const Field& field : kFields) {
         json += fmt::format("{}\"{}\":{}", json.empty() ? "{" : ", ", field.name,
-                            std::visit(JsonWriter{}, field.read()));
+                            std::visit(JsonWriter{}, field.Read(hub)));
     }
     return json + '}';
 }

@@ -7,8 +7,13 @@
 namespace talvoro {
 namespace {
 
+constexpr char kUsage[] =
+    R"(usage: playtest ROUTE [--saves DIR] [--size 960x540] [--fps 60] [--seed 1] [--language en]
+                      [--difficulty easy|normal] [--no-switch] [--trace FILE] [--show])";
+
 int Play(const PlaytestOptions& options) {
-    const std::vector<RouteStep> route = ReadRoute(options.route);
+    if (options.operands.size() != 1) throw UsageError(kUsage);
+    const std::vector<RouteStep> route = ReadRoute(options.operands[0]);
     Playthrough play(options);
     RoutePlayer player(play, options.noSwitch);
     const auto report = [&](std::string_view kind, const std::exception& error) {
@@ -29,10 +34,6 @@ int Play(const PlaytestOptions& options) {
 }  // namespace
 }  // namespace talvoro
 
-int main(int argc, char** argv) try {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return talvoro::Play(talvoro::PlaytestOptions::Parse(arguments));
-} catch (const std::exception& error) {
-    fmt::print(stderr, "playtest: {}\n", error.what());
-    return dynamic_cast<const talvoro::UsageError*>(&error) ? 2 : 1;
+int main(int argc, char** argv) {
+    return talvoro::RunTool({argv + 1, argv + argc}, talvoro::kUsage, talvoro::Play);
 }

@@ -1,19 +1,12 @@
 #include "options.h"
 
+#include <cstdio>
+
 #include "engine/device/parse_number.h"
 #include "framework/save/save_records.h"
 
 namespace talvoro {
 namespace {
-
-constexpr char kUsage[] = R"(
-usage: playtest ROUTE [--saves DIR] [--size 960x540] [--fps 60] [--seed 1] [--language en]
-                      [--difficulty easy|normal] [--no-switch] [--trace FILE] [--show]
-See docs/playtest.md.)";
-
-[[noreturn]] void Refuse(const std::string& why) {
-    throw UsageError(why + kUsage);
-}
 
 template <class T>
 bool Take(T& option, std::optional<T> value) {
@@ -43,9 +36,7 @@ bool Set(PlaytestOptions& options, std::string_view name, std::string_view value
     return !value.empty();
 }
 
-}  // namespace
-
-PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> arguments) {
+PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char* usage) {
     PlaytestOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string word(arguments[i]);
@@ -53,17 +44,25 @@ PlaytestOptions PlaytestOptions::Parse(std::span<const std::string_view> argumen
             options.show = true;
         } else if (word == "--no-switch") {
             options.noSwitch = true;
-        } else if (word.starts_with('-')) {
+        } else if (word.starts_with("--")) {
             const std::string value(++i < arguments.size() ? arguments[i] : "");
-            if (!Set(options, word, value)) Refuse("bad option: " + word + " " + value);
-        } else if (options.route.empty()) {
-            options.route = word;
+            if (!Set(options, word, value))
+                throw UsageError("bad option: " + word + " " + value + "\n" + usage);
         } else {
-            Refuse("one route at a time");
+            options.operands.push_back(word);
         }
     }
-    if (options.route.empty()) Refuse("no route given");
     return options;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string_view>& arguments, const char* usage,
+            int (*tool)(const PlaytestOptions&)) try {
+    return tool(Parse(arguments, usage));
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
 }
 
 }  // namespace talvoro

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/device.h"
 #include "engine/device/display.h"
@@ -19,8 +19,8 @@ public:
 };
 
 struct PlaytestOptions {
-    std::string route;
-    std::string saves;  // a fresh temporary folder when empty
+    std::vector<std::string> operands;  // the words that are no options
+    std::string saves;                  // a fresh temporary folder when empty
     std::string trace;
     PixelSize size{960, 540};
     float fps = 60;
@@ -29,9 +29,11 @@ struct PlaytestOptions {
     std::optional<int> difficulty;
     bool show = false;
     bool noSwitch = false;
-
-    // Throws UsageError.
-    static PlaytestOptions Parse(std::span<const std::string_view> arguments);
 };
+
+// Runs a tool with the options in `arguments`. Whatever it throws is printed and becomes the exit
+// status: 2 for a UsageError, else 1.
+int RunTool(const std::vector<std::string_view>& arguments, const char* usage,
+            int (*tool)(const PlaytestOptions&));
 
 }  // namespace talvoro

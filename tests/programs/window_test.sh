@@ -1,0 +1,41 @@
+#!/bin/bash
+# The game in a real window, with real key events. Argument: the build folder.
+source "$(dirname "$0")/check.sh"
+
+check 0 'usage' "$build/talvoro" --help
+check 2 'usage' "$build/talvoro" --window 1280
+[ -e /dev/dri ] || check 1 'no display' "$build/talvoro"
+
+mkfifo display
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> display &
+server=$!
+trap 'kill $server; rm -rf "$scratch"' EXIT
+read -r number < display
+export DISPLAY=:$number
+
+# The route presses nothing itself. Each picture tells the player outside that it is their turn.
+cat > real.route <<'ROUTE'
+scene Proving
+until input = true
+shot walk.png
+until x > 21
+shot jump.png
+until state = Raising
+shot switch.png
+until outside = false
+ROUTE
+
+# when PICTURE XDOTOOL-COMMAND...
+when() {
+    until [ -e "$1" ]; do
+        [ -d "$scratch" ] || return
+        sleep 0.05
+    done
+    xdotool "${@:2}"
+}
+{
+    when walk.png search --name Talvoro windowfocus --sync keydown d
+    when jump.png keyup d key space
+    when switch.png key Shift_L
+} &
+check 0 '' "$build/playtest" real.route --show --size 640x360
