@@ -6,7 +6,8 @@ namespace talvoro {
 namespace {
 
 bool IsTime(std::string_view key) {
-    return !key.empty() && (std::isdigit(static_cast<unsigned char>(key[0])) || key[0] == '.');
+    if (key.starts_with('.')) key.remove_prefix(1);  // ".5" is a time, but "." is a target
+    return !key.empty() && std::isdigit(static_cast<unsigned char>(key[0]));
 }
 
 float TimeOf(const Node::Entry& entry) {
