@@ -5,6 +5,7 @@
 #include "engine/ui/screen_controls.h"
 #include "framework/game/game_manager.h"
 #include "framework/input/input_mgr.h"
+#include "framework/localization/localization.h"
 #include "framework/ui/ui_control.h"
 #include "framework/ui/ui_input_manager.h"
 
@@ -17,6 +18,19 @@ constexpr float kFadeInSeconds = 0.5f;
 Sequence ClearNextFrame(bool* flag) {
     co_await NextFrame();
     *flag = false;
+}
+
+// Worded prompts name a key only for those who play with keys.
+void FollowInputDevice() {
+    Localization& localization = Localization::Instance();
+    const bool keys =
+        Input::LastUsed() == InputKind::Keyboard || Input::LastUsed() == InputKind::Mouse;
+    if (keys == (localization.platform == Platform::WindowsPlayer)) return;
+    if (keys) {
+        localization.UseKeyBoard();
+    } else {
+        localization.UseJoyStick();
+    }
 }
 
 }  // namespace
@@ -57,6 +71,7 @@ void TouchControlsInput::OnTick() {
     }
     Move.Value = Joystick::Axis("Horizontal");
     UpDown.Value = Joystick::Axis("Vertical");
+    FollowInputDevice();
 }
 
 // Hiding the controls ends the sequences that would clear the presses.
