@@ -6,6 +6,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
+#include "engine/render/terrain.h"
 #include "engine/render/trail.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
@@ -13,7 +14,7 @@
 namespace talvoro {
 
 void RegisterEngineRender() {
-    Register<Bloom, Camera, ColorGrading, Mesh, Sprite, ToneMapping, Trail>();
+    Register<Bloom, Camera, ColorGrading, Mesh, Sprite, Terrain, ToneMapping, Trail>();
     WhenActiveSceneChanges(ForgetScenery);
 }
 

@@ -1,0 +1,153 @@
+#include "engine/render/terrain.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/render/codecs.h"
+
+namespace talvoro {
+namespace {
+
+constexpr int kGhostOrder = -10;
+constexpr int kSquaresKept = 2;  // beyond the view
+
+// Colours are roles of the palette, and pictures lie below "terrain/STYLE".
+struct TerrainStyle {
+    static constexpr auto kFolder = "data/terrain";
+
+    std::string near;  // the body's colour at the top
+    std::string deep;
+    std::string rim;
+    float roughness = 0;
+    float topStep = 1;
+    float tuftShare = 0;
+
+    static void Describe(Schema<TerrainStyle>& schema) {
+        schema.Field("near", &TerrainStyle::near).Required();
+        schema.Field("deep", &TerrainStyle::deep).Required();
+        schema.Field("rim", &TerrainStyle::rim).Required();
+        schema.Field("roughness", &TerrainStyle::roughness);
+        schema.Field("topStep", &TerrainStyle::topStep);
+        schema.Field("tuftShare", &TerrainStyle::tuftShare);
+    }
+};
+
+Texture* TextureOf(const Picture* picture) {
+    return picture ? picture->GetTexture().get() : nullptr;
+}
+
+}  // namespace
+
+void Terrain::Describe(Schema<Terrain>& schema) {
+    schema.Extends<Renderer>();
+    schema.Field("palette", &Terrain::palette).Required();
+    schema.Field("style", &Terrain::style);
+    schema.Field("edge", &Terrain::edge);
+    schema.Field("ghost", &Terrain::ghost);
+}
+
+void Terrain::OnCreate() {
+    const Ref<PolygonCollider> collider = Get<PolygonCollider>();
+    if (!collider || collider->points.size() < 3)
+        palette.Fail("a Terrain needs a PolygonCollider of three points or more");
+    bounds_ = {Vec3(collider->points[0], 0), Vec3(collider->points[0], 0)};
+    for (const Vec2 point : collider->points) {
+        bounds_.min = glm::min(bounds_.min, Vec3(point - 1.f, 0));
+        bounds_.max = glm::max(bounds_.max, Vec3(point + 1.f, 0));
+    }
+    if (ghost) collider->SetEnabled(false);
+    if (ghost && order == 0) order = kGhostOrder;
+    Dress();
+}
+
+void Terrain::Dress() {
+    const auto role = [&](const std::string& name) {
+        return ReadAs<Color>(Node::Scalar(palette.Text() + '.' + name, palette.Where()));
+    };
+    const auto picture = [&](const std::string& name) {
+        const Picture* found =
+            ReadAs<const Picture*>(Node::Scalar("terrain/" + name, palette.Where()));
+        found->Expect();
+        return found;
+    };
+    if (ghost) {
+        look_ = {.top = picture("ghost"),
+                 .rim = role("ghost").WithAlpha(0.9f),
+                 .shadow = role("ghost").WithAlpha(0.09f),
+                 .ghost = true};
+        return;
+    }
+
+    const Asset<TerrainStyle> rules = ReadAs<Asset<TerrainStyle>>(style);
+    const auto part = [&](const char* name) {
+        return picture(style.Text() + '/' + name + '@' + palette.Text());
+    };
+    look_ = {.fill = part("fill"),
+             .top = edge ? part("top") : nullptr,
+             .end = edge ? part("end") : nullptr,
+             .tufts = edge && rules->tuftShare > 0 ? part("tufts") : nullptr,
+             .rim = role(rules->rim),
+             .shadow = role("shadow").WithAlpha(0.2f),
+             .topStep = rules->topStep,
+             .tuftShare = rules->tuftShare};
+    roughness_ = rules->roughness;
+    body_ = std::make_shared<Material>("terrain");
+    body_->SetColor("_Near", role(rules->near));
+    body_->SetColor("_Deep", role(rules->deep));
+}
+
+void Terrain::OnInvisible() {
+    chunks_.clear();
+}
+
+std::vector<const TerrainChunk*> Terrain::ChunksIn(const Rect& area) {
+    constexpr float kSize = TerrainChunk::kSize;
+    const auto squareAt = [&](Vec2 point) -> glm::ivec2 {
+        return glm::floor(glm::clamp(point, Vec2(bounds_.min), Vec2(bounds_.max)) / kSize);
+    };
+    const glm::ivec2 first = squareAt(area.min - TerrainChunk::kOverhang);
+    const glm::ivec2 last = squareAt(area.max + TerrainChunk::kOverhang);
+    std::erase_if(chunks_, [&](const auto& chunk) {
+        const glm::ivec2 square{chunk.first.first, chunk.first.second};
+        return square != glm::clamp(square, first - kSquaresKept, last + kSquaresKept);
+    });
+
+    std::vector<const TerrainChunk*> chunks;
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Rect square{Vec2(x, y) * kSize, Vec2(x + 1, y + 1) * kSize};
+            chunks.push_back(&chunks_.try_emplace({x, y}, outline_, look_, square).first->second);
+        }
+    }
+    return chunks;
+}
+
+void Terrain::Draw(Painter& painter) {
+    if (const Ref<PolygonCollider> collider = Get<PolygonCollider>();
+        collider && outline_.empty()) {
+        outline_ = CutOutline(collider->points, roughness_);
+    }
+    if (color.a <= 0 || outline_.empty()) return;
+
+    static const Material repeating = [] {
+        Material material;
+        material.repeat = true;
+        return material;
+    }();
+    if (body_) body_->SetColor("_Color", color);
+    const Paint paints[TerrainChunk::kLayerCount] = {
+        {TextureOf(look_.fill), body_.get(), body_ && color.a >= 1 ? Blend::Opaque : Blend::Alpha},
+        {},
+        {TextureOf(look_.tufts)},
+        {TextureOf(look_.top), &repeating},
+        {TextureOf(look_.end)}};
+
+    const std::vector<const TerrainChunk*> chunks = ChunksIn(painter.VisibleArea());
+    for (int layer = 0; layer < TerrainChunk::kLayerCount; ++layer) {
+        const Color tint = layer == TerrainChunk::Body && body_ ? Color{} : color;
+        for (const TerrainChunk* chunk : chunks) {
+            const auto& [vertices, indices] = chunk->layers[layer];
+            painter.Draw(vertices, indices, paints[layer], tint);
+        }
+    }
+}
+
+}  // namespace talvoro

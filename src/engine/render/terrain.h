@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/node.h"
+#include "engine/render/renderer.h"
+#include "engine/render/terrain_chunk.h"
+
+namespace talvoro {
+
+// Draws the outline of the PolygonCollider on its object as ground. Its triangles are made square
+// by square as they come into view, and dropped behind, so a long outline costs what a short does.
+class Terrain : public Renderer {
+public:
+    Node palette;
+    Node style = Node::Scalar("earth");  // a file of content/data/terrain
+    bool edge = true;                    // what can be stood on has the bright edge
+    bool ghost = false;                  // ground of the other world: a dotted outline, not solid
+
+    static void Describe(Schema<Terrain>& schema);
+
+    Bounds LocalBounds() const override { return bounds_; }
+    void Draw(Painter& painter) override;
+    void OnCreate() override;
+    void OnInvisible() override;
+
+private:
+    using Square = std::pair<int, int>;
+
+    void Dress();
+    std::vector<const TerrainChunk*> ChunksIn(const Rect& area);
+
+    Bounds bounds_;
+    TerrainLook look_;
+    float roughness_ = 0;
+    MaterialRef body_;
+    std::vector<TerrainCorner> outline_;
+    std::map<Square, TerrainChunk> chunks_;
+};
+
+}  // namespace talvoro
