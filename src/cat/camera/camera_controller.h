@@ -6,7 +6,6 @@
 
 namespace talvoro {
 
-class Camera;
 class CameraLimit;
 class PlayerControl;
 
@@ -96,7 +95,6 @@ private:
     Sequence Tour(bool relative);
     Sequence Visit(std::size_t point, bool relative);
 
-    Ref<Camera> _camera;
     Ref<Object> _target;
     Ref<PlayerControl> _player;
     Vec3 lastTargetPos{};

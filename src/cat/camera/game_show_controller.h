@@ -9,8 +9,8 @@ namespace talvoro {
 // One tour of the camera, played once. The caller starts show time; the tour's end ends it.
 class GameShowController : public Component {
 public:
-    std::vector<Ref<Object>> posList;
-    std::vector<float> times;  // of the move to each point
+    std::vector<Ref<Object>> posList;  // left empty: the objects below its child "points"
+    std::vector<float> times;          // of the move to each point
     float zValue = 0;
     float zTime = 0;
     std::vector<float> delayTimes;  // of the hold at each point

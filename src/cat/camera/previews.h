@@ -59,6 +59,8 @@ public:
 private:
     void Open();
     void Close();
+
+    bool showing = true;  // until its first frame has put everything away
 };
 
 // Makes the texture in which the world switch keeps the world being left. The hub adds it to its

@@ -45,6 +45,8 @@ private:
     void changeEffect();
     void PlayEffects();
     void PlaceOtherCamera();
+    void AimDissolve();
+    Vec3 ToOtherWorld() const;
 
     Ref<Object> _Maincamera;
     Ref<Object> trailNode;

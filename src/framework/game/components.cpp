@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "framework/game/black_fade_in_out.h"
 #include "framework/game/change_scene.h"
+#include "framework/game/change_world.h"
 #include "framework/game/check_point.h"
 #include "framework/game/check_point_control.h"
 #include "framework/game/delay.h"
@@ -12,6 +13,7 @@
 #include "framework/game/game_object_pool.h"
 #include "framework/game/level_manager.h"
 #include "framework/game/scene_loaders.h"
+#include "framework/game/switch_zones.h"
 
 namespace talvoro {
 
@@ -19,6 +21,7 @@ void RegisterFrameworkGame() {
     Register<AutoUpdateManage, BlackFadeInOut, ChangeGameScene, ChangeScene, CheckPoint,
              CheckPointControl, Delay, DynamicLoading, GameDifficulty, GameManager, GameObjectPool,
              LevelManager, LoadingNewScene>();
+    Register<CanChangeArea, cantChangeWorld, ChangeWorld>();
 }
 
 }  // namespace talvoro
