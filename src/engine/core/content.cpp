@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/content_watch.h"
+
 namespace talvoro::content {
 namespace {
 
@@ -26,6 +28,8 @@ std::vector<Root>& Roots() {
 // Scenes are also read in the background.
 std::mutex parsedMutex;
 std::map<std::string, Node, std::less<>> parsed;
+
+std::function<void(std::string_view)> locateWatcher;
 
 const Root* RootOf(std::string_view path) {
     const fs::path relative(path);
@@ -49,7 +53,12 @@ void AddRoot(std::string folder, std::string label) {
     Roots().insert(Roots().begin(), {std::move(folder), std::move(label)});
 }
 
+void WhenLocated(std::function<void(std::string_view path)> watcher) {
+    locateWatcher = std::move(watcher);
+}
+
 std::optional<std::string> Locate(std::string_view path) {
+    if (locateWatcher) locateWatcher(path);
     const Root* root = RootOf(path);
     if (!root) return {};
     return root->folder / path;
