@@ -2,11 +2,12 @@
 
 #include "engine/scene/schema.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/audio/sound_triggers.h"
 
 namespace talvoro {
 
 void RegisterFrameworkAudio() {
-    Register<AudioManager>();
+    Register<AudioManager, ChangeBGMusic, PlaySound>();
 }
 
 }  // namespace talvoro
