@@ -173,6 +173,10 @@ bool ClauseHolds(std::string_view clause, const Scope& scope, Source where) {
     const bool negated = name.ends_with('!');
     if (negated) name.remove_suffix(1);
     if (name.starts_with('$')) name.remove_prefix(1);
+    if (name.ends_with('?')) {
+        name.remove_suffix(1);
+        if (!Lookup(scope, name)) return negated;
+    }
     const Node value = scope.Find(Trimmed(name), where);
     if (options.empty()) return !value.IsNull() && !(value.IsScalar() && value.Text() == "false");
     while (!options.empty()) {
