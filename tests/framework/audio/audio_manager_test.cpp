@@ -132,6 +132,16 @@ TEST_F(Audio, TheCutsceneMusicIsChosenOnceAndOnlyInTheLastChapter) {
     EXPECT_EQ(Service().BGMJudgement(), 0);
 }
 
+TEST_F(Audio, ALevelOpensWithItsThemeAndOneAmbience) {
+    LoadSceneNow("Proving");
+    Play(8);
+    std::multiset<std::string> playing;
+    for (const Ref<SoundSource>& source : FindAll<SoundSource>()) {
+        if (source->IsPlaying()) playing.insert(source->clip->name);
+    }
+    EXPECT_EQ(playing, (std::multiset<std::string>{"effects/evening", "music/wood"}));
+}
+
 TEST_F(Audio, TheMasterVolumeIsKept) {
     EXPECT_EQ(VolumeSetting::GetVolume(), 1);
     VolumeSetting::SetVolumeAndSave(0.25f);
