@@ -17,11 +17,13 @@ void RuneActiveControl::Describe(Schema<RuneActiveControl>& schema) {
     schema.Field("isActived", &RuneActiveControl::isActived);
     schema.Field("duration", &RuneActiveControl::duration);
     schema.Field("door", &RuneActiveControl::door);
+    schema.Field("other", &RuneActiveControl::other);
 }
 
 void RuneActiveControl::OnBodyEnter(Collider& body) {
     if (isDone || !body.HasTag(TagName::Player)) return;
     isActived = true;
+    if (other) other->isActived = true;
     AudioManager::Instance().PlayTotemActiveSound(Owner(), 0.6f);
 }
 

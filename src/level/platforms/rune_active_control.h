@@ -15,6 +15,7 @@ public:
     float duration = 0;
     bool doorOpen = false;
     Ref<MovingBoard> door;
+    Ref<RuneActiveControl> other;  // its copy in the other world, which wakes with it
 
     static void Describe(Schema<RuneActiveControl>& schema);
 
