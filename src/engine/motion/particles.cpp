@@ -105,7 +105,9 @@ void Particles::Begin() {
 
 void Particles::Spawn(Vec3 origin, float age) {
     if (std::ssize(live_) >= limit) return;
-    const Vec2 way = Rotated({1, 0}, direction + spread * (random_.Value() - 0.5f));
+    // Golden steps fill the fan evenly, where chance would leave a burst lopsided.
+    fan_ = std::fmod(fan_ + std::numbers::phi_v<float> + random_.Range(-0.02f, 0.02f), 1.0f);
+    const Vec2 way = Rotated({1, 0}, direction + spread * (fan_ - 0.5f));
     const Vec2 scatter{random_.Value() - 0.5f, random_.Value() - 0.5f};
     Particle particle{Vec3(area * scatter + way * radius, 0),
                       way * Pick(speed),

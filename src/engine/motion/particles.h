@@ -87,6 +87,7 @@ private:
 
     std::vector<Particle> live_;
     Random random_{GetHandle().index};
+    float fan_ = random_.Value();  // where in the spread the last one went, from 0 to 1
     Vec3 lastOrigin_{};
     float sentFor_ = 0;
     float owed_ = 0;  // the part of a particle not yet sent
