@@ -9,10 +9,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/ui_text.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/game/tag_name.h"
 #include "framework/input/input_mgr.h"
+#include "framework/input/touch_controls_input.h"
 #include "framework/localization/localization_text.h"
 #include "framework/records/achievement_manager.h"
 #include "framework/save/storage_load_and_save.h"
@@ -44,6 +46,7 @@ void ChangeScene::Describe(Schema<ChangeScene>& schema) {
     schema.Field("settlementScript", &ChangeScene::settlementScript);
     schema.Field("account", &ChangeScene::account);
     schema.Field("needShowTip", &ChangeScene::needShowTip);
+    schema.Field("tip", &ChangeScene::tip);
 }
 
 void ChangeScene::OnStart() {
@@ -63,19 +66,38 @@ void ChangeScene::LocalizationLanguage() {
     if (!localizationText) return;
     const bool desktop = Localization::Instance().platform == Platform::WindowsPlayer;
     tipText = localizationText->GetTextByName(desktop ? "PressW" : "PressW_Xbox");
+    if (tip && showingTip) tip->text = tipText;
+}
+
+void ChangeScene::Invite(bool invited) {
+    if (std::exchange(awaitingKey, invited) == invited) return;
+    showingTip = invited && needShowTip;
+    if (tip) tip->text = showingTip ? tipText : "";
+
+    const Ref<InputMgr> input = GameManager::Instance().input;
+    const Ref<TouchControlsInput> controls = input ? input->TouchInput() : nullptr;
+    if (!controls) return;
+    if (invited) {
+        controls->ShowXButton();
+    } else {
+        controls->HideXButton();
+    }
 }
 
 void ChangeScene::OnBodyEnter(Collider& other) {
     if (!isActive || !other.HasTag(TagName::Player)) return;
-    catInside = true;
     if (needCheckAch) AchievementManager::Instance().CheckLevelAchievement();
     if (doorAvailableEffect) doorAvailableEffect->Play();
-    if (!needPushKey) Open();
+    if (needPushKey) {
+        Invite(true);
+    } else {
+        Open();
+    }
 }
 
 // Read on frames, since a press lasts one frame and not every frame has a physics step.
 void ChangeScene::OnTick() {
-    if (!catInside || !isActive) return;
+    if (!awaitingKey || !isActive) return;
     const GameManager& hub = GameManager::Instance();
     if (hub.Paused || !hub.input->catInput->KeyX.WasPressed) return;
     if (hub.Player->groundDct->IsOnGround()) Open();
@@ -90,12 +112,13 @@ void ChangeScene::PlayerDead() {
 }
 
 void ChangeScene::StopGlowing() {
-    catInside = false;
+    Invite(false);
     if (doorAvailableEffect) doorAvailableEffect->Stop();
 }
 
 void ChangeScene::Open() {
     isActive = false;
+    Invite(false);
     Run(Change());
 }
 

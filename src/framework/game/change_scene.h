@@ -14,6 +14,7 @@ class LocalizationText;
 class Particles;
 class SettleAccountItem;
 class SettlementToggleGroup;
+class UiText;
 
 // A door out of the scene. It works once.
 class ChangeScene : public Component, public GameManagerRoleListener, public ILocalization {
@@ -35,6 +36,7 @@ public:
     bool needShowTip = false;
     bool showingTip = false;
     std::string tipText;
+    Ref<UiText> tip;  // shows it while the cat stands in the door
 
     static void Describe(Schema<ChangeScene>& schema);
     void OnStart() override;
@@ -51,11 +53,13 @@ private:
     Sequence JumpIn();
     void Settle();
     void StopGlowing();
+    // Shows or hides the tip and the interact button.
+    void Invite(bool invited);
 
     std::string sName = SceneName::Level1;
     Ref<Distortion> distortionEffect;
     Ref<LocalizationText> localizationText;
-    bool catInside = false;
+    bool awaitingKey = false;
 };
 
 }  // namespace talvoro
