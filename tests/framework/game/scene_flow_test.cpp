@@ -1,0 +1,95 @@
+#include "engine/device/input.h"
+#include "framework/game/change_scene.h"
+#include "framework/game/check_point.h"
+#include "framework/game/game_init.h"
+#include "level/collectibles/collection_element_manager.h"
+#include "support/level.h"
+
+namespace talvoro {
+namespace {
+
+class SceneFlow : public Level {
+protected:
+    void OpenWithDoor(const std::string& door, const std::string& more = "") {
+        Open("{use: level/checkpoint}, {use: level/worlds, children: [{at: [20, 0], " + door +
+             "}]}" + more);
+        PlayUntil(HasInput);
+    }
+    float PlayUntilScene(const std::string& name) {
+        return PlayUntil([&] { return ActiveScene().Name() == name; }, 6);
+    }
+    void Tap(Control control) {
+        Input::Feed(control, true);
+        Step();
+        Input::Feed(control, false);
+        Step(2);
+    }
+};
+
+TEST_F(SceneFlow, AnExitLeadsThroughLoadingToItsCheckpoint) {
+    OpenWithDoor("use: level/exit, with: {to: Level1_Box1, checkpoint: 1, results: false}");
+    PutCat(20);
+    PlayUntilScene("Loading");
+    EXPECT_NEAR(PlayUntilScene("Level1_Box1"), 1.5f, 0.2f);
+    EXPECT_EQ(Hub().CurCheckPoint->PointIndex, 1);
+}
+
+TEST_F(SceneFlow, AChallengeRunEndsInTheMenu) {
+    StorageLoadAndSave::isChallenge = true;
+    OpenWithDoor("use: level/exit, with: {to: Level2, checkpoint: 4, results: false}");
+    PutCat(20);
+    PlayUntil([] { return StorageLoadAndSave::nextSceneName == "MainMenu"; }, 3);
+    EXPECT_EQ(StorageLoadAndSave::nextSaveID, 0);
+}
+
+// At 60 frames a second, one frame in six has no physics step.
+TEST_F(SceneFlow, ABoxDoorTakesAPressOnAnyFrameButOnlyFromTheGroundBeforeIt) {
+    for (int delay = 0; delay < 6; ++delay) {
+        OpenWithDoor("use: level/box_door, with: {to: Level1_Box1}");
+        const ChangeScene& door = At<ChangeScene>("Outside/BoxDoor");
+        PutCat(20);
+        PutCat(30);
+        Tap(Control::Interact);
+        PutCat(20);
+        Tap(Control::Jump);
+        Tap(Control::Interact);
+        Play(1.5f);
+        EXPECT_TRUE(door.isActive);
+        while (Clock::Frame() % 6 != delay) Step();
+        Tap(Control::Interact);
+        EXPECT_FALSE(door.isActive) << delay;
+    }
+}
+
+TEST_F(SceneFlow, ASettlementDoorMarksTheLevelsOwnRecordAndNeedsNoResultsScreen) {
+    StorageLoadAndSave::SaveCollectionData({
+        .sceneCollectionData = {{9, 0, 0, "Level1", {{"901", 1}, {"902"}}}},
+        .settleAccountsData = {{eSettleAccountsType::Chapter, 9, 902, 9}},
+    });
+    OpenWithDoor(
+        "use: level/exit, with: {to: Level1_Box1, closes: 9, results: false},"
+        " ChangeScene: {needSettlement: true}");
+    PutCat(20);
+    PlayUntil([] { return StorageLoadAndSave::nextSceneName == "Level1_Box1"; }, 3);
+    Hub().collectionElementManager->CollectElement("902");
+    PlayUntilScene("Loading");
+    const auto items =
+        StorageLoadAndSave::LoadCollectionData().sceneCollectionData[0].collectionData;
+    EXPECT_EQ(items[0].isSettlemented, 1);
+    EXPECT_EQ(items[1].isEat, 1);
+}
+
+TEST(GameInit, PicksTheResolutionByTheDisplaysShape) {
+    using Size = std::optional<PixelSize>;
+    const std::pair<PixelSize, Size> cases[] = {
+        {{1920, 1200}, PixelSize{960, 600}},  {{1920, 1080}, PixelSize{960, 540}},
+        {{2080, 1000}, PixelSize{1080, 540}}, {{2340, 1080}, PixelSize{1170, 540}},
+        {{2560, 1080}, std::nullopt},         {{1024, 768}, std::nullopt},
+    };
+    for (const auto& [display, size] : cases) {
+        EXPECT_EQ(GameInit::ResolutionFor(display), size) << display.width;
+    }
+}
+
+}  // namespace
+}  // namespace talvoro
