@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/components.h"
+#include "engine/core/node.h"
 #include "engine/frame.h"
 #include "engine/scene/scenes.h"
 
