@@ -19,19 +19,18 @@ vec4 Shade() {
 
     vec2 p = (uv - _Centre) * shape;
     float away = max(length(p), 0.001);
-    float torn = Wave(p.x * 3.1 + 0.3 * Wave(p.y * 2.3)) * Wave(p.y * 3.7 - progress) +
-                 0.35 * Wave(p.x * 9.0 - p.y * 5.0) * Wave(p.y * 11.0 + p.x * 4.0);
-    float beyond = away - radius + torn * min(radius * 0.1, 0.035);
+    float torn = Wave(p.x * 2.3 + progress) * Wave(p.y * 2.7 - progress);
+    float beyond = away - radius + torn * min(radius * 0.05, 0.018);
 
     // Behind the ring, the old world lingers as shrinking dots.
-    vec2 cell = fract(vec2(p.x + p.y, p.x - p.y) * 20.0) - 0.5;
-    float speck = clamp((0.55 + beyond * 4.5 - length(cell)) * 16.0, 0.0, 1.0) * step(-0.12, beyond);
+    vec2 cell = fract(vec2(p.x + p.y, p.x - p.y) * 26.0) - 0.5;
+    float speck = clamp((0.5 + beyond * 6.0 - length(cell)) * 12.0, 0.0, 1.0);
     float old = max(speck, clamp(beyond * 400.0, 0.0, 1.0));
 
     float near = clamp(1.0 - abs(beyond) * 9.0, 0.0, 1.0);
-    float line = clamp(2.0 - abs(beyond) * 300.0, 0.0, 1.0);
+    float line = clamp(1.8 - abs(beyond) * 400.0, 0.0, 1.0);
     vec3 light = mix(vec3(1.0, 0.76, 0.36), vec3(0.36, 0.92, 1.0), _Inwards);
     vec3 picture = texture(_BackTex, uv - p / (away * shape) * near * near * 0.015).rgb;
-    picture = mix(picture, light, beyond < 0.0 ? 0.7 : 0.0);
-    return vec4(picture * old + light * near * near * 0.55 + line * 0.7, old);
+    picture = mix(picture, light, beyond < 0.0 ? 0.35 : 0.0);
+    return vec4(picture * old + light * near * near * 0.3 + (light + 0.3) * line * 0.6, old);
 }

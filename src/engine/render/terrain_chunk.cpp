@@ -83,9 +83,9 @@ private:
 
     // A lit rim, a pixel or so that smooths the edge, and the shadow beyond it.
     void AddRim(const Corner& a, const Corner& b) {
-        const std::pair<float, Color> profile[] = {{-0.13f, look_.rim.WithAlpha(0)},
+        const std::pair<float, Color> profile[] = {{-0.07f, look_.rim.WithAlpha(0)},
                                                    {0, look_.rim},
-                                                   {0.03f, look_.shadow},
+                                                   {0.025f, look_.shadow},
                                                    {0.3f, look_.shadow.WithAlpha(0)}};
         const auto vertex = [&](const Corner& corner, std::size_t step) -> Vertex {
             return {
