@@ -7,6 +7,7 @@
 
 #include "engine/app/main_loop.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "game.h"
 
@@ -21,7 +22,7 @@ constexpr char kUsage[] = R"(usage: talvoro [--window WIDTHxHEIGHT]
 
 int Play(std::optional<PixelSize> windowSize) try {
     Window::Open(kGameTitle, windowSize);
-    Mixer::Open();  // with no sound card the game plays silently
+    if (!Mixer::Open()) Log("There is no sound card; playing silently.");
     Game game(std::random_device{}());
     game.Begin();
     RunMainLoop();

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,12 +83,24 @@ bool MattersMore(const Channel& a, const Channel& b) {
     return a.gain > b.gain;
 }
 
+// With no sound card, the system's libraries would fill the terminal with their complaints.
+ALCdevice* OpenQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 }  // namespace
 
 bool Open() {
     Close();
     constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return Start(alcOpenDevice(nullptr), kAttributes);
+    return Start(OpenQuietly(), kAttributes);
 }
 
 bool OpenLoopback() {
