@@ -59,7 +59,7 @@ Playthrough::~Playthrough() {
 void Playthrough::BeginIn(const std::string& scene, int checkpoint) {
     if (!SceneExists(scene)) throw PlayFailure("there is no such scene");
     StorageLoadAndSave::SetNextSaveID(scene, checkpoint);
-    LoadSceneNow(SceneExists(SceneName::Loading) ? SceneName::Loading : scene);
+    LoadSceneNow(SceneName::Loading);
     for (int left = FramesIn(kLongestLoad); ActiveScene().Name() != scene; --left) {
         if (left == 0) throw PlayFailure("the scene never opened");
         Step();
