@@ -124,6 +124,10 @@ void DrawOnScreen(const std::function<void(Painter&)>& draw) {
     draw(painter);
 }
 
+void FinishDrawing() {
+    glFinish();
+}
+
 void ForgetScenery() {
     Picture::ReleaseAll();
     RendererIndex::Get().DropEmptyCells();

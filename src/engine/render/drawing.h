@@ -16,6 +16,9 @@ void DrawCameras();
 // Draws over that, in pixels from the bottom left of the screen.
 void DrawOnScreen(const std::function<void(Painter&)>& draw);
 
+// Waits until the device has drawn all that it was given.
+void FinishDrawing();
+
 // Frees the pictures and whatever else was kept for a scene that is gone.
 void ForgetScenery();
 

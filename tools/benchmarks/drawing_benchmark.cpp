@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "cat/camera/camera_controller.h"
+#include "engine/core/random.h"
+#include "engine/frame.h"
+#include "engine/render/bloom.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_effects.h"
+#include "engine/render/drawing.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
+#include "framework/game/change_world.h"
+#include "framework/game/check_point_control.h"
+#include "framework/game/game_manager.h"
+#include "framework/save/storage_load_and_save.h"
+
+namespace talvoro {
+namespace {
+
+constexpr int kWarmUp = 10;  // frames, in which pictures load and shaders compile
+
+void Play(int frames) {
+    for (int frame = 0; frame < frames; ++frame) StepFrame(1.0f / 60);
+}
+
+// In seconds of all threads together, since a software renderer spreads its work.
+double CpuTimeOf(const std::function<void()>& draw, int times) {
+    std::clock_t start = 0;
+    for (int i = -kWarmUp; i < times; ++i) {
+        if (i == 0) start = std::clock();
+        draw();
+        FinishDrawing();
+    }
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / times;
+}
+
+// The yardstick: one blended, textured layer over the whole screen.
+double LayerTime() {
+    constexpr int kLayers = 8;
+    Texture texture(1024, 512);
+    const auto paint = [&](Painter& painter) {
+        for (int layer = 0; layer < kLayers; ++layer) {
+            painter.DrawQuad({{0, 0}, painter.TargetSize()}, {{0, 0}, {1, 1}}, {}, {&texture});
+        }
+    };
+    return CpuTimeOf([&] { DrawOnScreen(paint); }, 10) / kLayers;
+}
+
+void FrameOfIdleSprites(benchmark::State& state) {
+    DestroyEverything();
+    const Ref<Object> eye = Object::Create();
+    eye->SetPosition({0, 0, -40});
+    eye->Add<Camera>();
+    Random random;
+    for (int i = 0; i < state.range(0); ++i) {
+        const Ref<Object> object = Object::Create();
+        object->SetPosition(
+            {random.Range(60.f, 1000.f), random.Range(-20.f, 20.f), random.Range(0.f, 100.f)});
+        object->Add<Sprite>([](Sprite& sprite) { sprite.size = {2, 2}; });
+    }
+    StepFrame(1.0f / 60, true);
+    for (auto _ : state) StepFrame(1.0f / 60, true);
+}
+BENCHMARK(FrameOfIdleSprites)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Drawn frames at each checkpoint of a level; the counters give the dearest, in layers.
+void DrawnLevel(benchmark::State& state, const std::string& scene) {
+    if (!SceneExists(scene)) return state.SkipWithError("there is no such scene");
+    const double layer = LayerTime();
+    const auto measure = [&](const char* name) {
+        double& worst = state.counters[name].value;
+        worst = std::max(worst, CpuTimeOf(DrawFrame, 12) / layer);
+    };
+    state.counters["layer_ms"] = layer * 1000;
+    for (auto _ : state) {
+        for (std::size_t point = 0, count = 1; point < count; ++point) {
+            StorageLoadAndSave::SetNextSaveID(scene, static_cast<int>(point));
+            LoadSceneNow(scene);
+            const GameManager& hub = GameManager::Instance();
+            count = hub.checkPointControl->checkPoints().size();
+            Play(240);
+            measure("outside");
+            hub.ChangeWorldScript->SwitchWorld();
+            Play(10);
+            measure("switching");
+            Play(80);
+            measure("inside");
+            hub._cameraController->Get<Bloom>()->intensity = 1;
+            hub._cameraController->Get<ToneMapping>()->remapCurve.slopes = {0.8f, 0.8f};
+            measure("effects");
+        }
+    }
+}
+
+const bool kRegistered = [] {
+    for (const char* scene :
+         {"Level1_Box1", "Level1", "Level2", "Level2_2", "Level3", "Level4", "Level5"}) {
+        benchmark::RegisterBenchmark((std::string("DrawnLevel/") + scene).c_str(), DrawnLevel,
+                                     scene)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace talvoro
