@@ -53,10 +53,13 @@ bool DynamicLoading::IsLoadingDone() {
     return IsLoadingEnabled() && instance->allLoaded;
 }
 
-void DynamicLoading::OnStart() {
-    instance = this;
+void DynamicLoading::OnCreate() {
     const std::filesystem::path folder = InStreamingFolder(config->abPath);
     filepathFront = folder / (ActiveScene().Name() + "_" + config->sectionName);
+}
+
+void DynamicLoading::OnStart() {
+    instance = this;
     RefreshLists();
 
     static bool subscribed = false;

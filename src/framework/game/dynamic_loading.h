@@ -48,11 +48,14 @@ public:
     static bool IsLoadingEnabled();
     static bool IsLoadingDone();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnTick() override;
 
-private:
+    // The name of that section's file in the streaming folder.
     std::string FileOf(int number) const;
+
+private:
     void RefreshLists();
     void LoadNext();
     void UnloadNext();

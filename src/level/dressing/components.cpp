@@ -1,11 +1,12 @@
 #include "components.h"
 
 #include "engine/scene/schema.h"
+#include "level/dressing/dressing.h"
 
 namespace talvoro {
 
 void RegisterLevelDressing() {
-    Register<>();
+    Register<Dressing, Undressed>();
 }
 
 }  // namespace talvoro
