@@ -28,6 +28,7 @@ bool Holds(const Animation::Condition& condition, float value) {
 void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("graph", &Animator::graph);
     schema.Field("start", &Animator::start);
+    schema.Field("values", &Animator::values);
     schema.Field("speed", &Animator::speed);
     schema.Field("unseen", &Animator::unseen);
     schema.Field("realTime", &Animator::realTime);
@@ -49,6 +50,7 @@ void Animator::Reset() {
     if (!player_.IsBound()) return;
     const Animation& animation = player_.GetAnimation();
     for (const auto& [name, initial] : animation.parameters) parameters_.push_back({name, initial});
+    for (const auto& [name, value] : values) SetFloat(name, value);
     if (!start.empty() && !HasState(start)) {
         throw ContentError(Owner().Path() + ": the animator has no state \"" + start + "\"");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/motion/clip_player.h"
 #include "engine/motion/paced.h"
 
@@ -17,6 +19,7 @@ public:
 
     Asset<Animation> graph;
     std::string start;  // in place of the graph's first state
+    std::map<std::string, float> values;  // in place of the parameters' starting values
     float speed = 1;
     Unseen unseen = Unseen::Coarse;
 
