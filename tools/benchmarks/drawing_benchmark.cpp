@@ -95,7 +95,27 @@ void DrawnLevel(benchmark::State& state, const std::string& scene) {
     }
 }
 
+// A chapter's backdrop alone, in layers.
+void DrawnBackdrop(benchmark::State& state, const std::string& chapter) {
+    const std::string scene = "{set: {chapter: " + chapter +
+                              "}, children: [{use: scenery/backdrop}, {name: Eye, Camera: {}}]}";
+    LoadSceneNow("Backdrop", Node::Parse(scene, "the benchmark's scene"));
+    const double layer = LayerTime();
+    for (auto _ : state) {
+        for (const auto& [world, y] : {std::pair{"outside", 0}, std::pair{"inside", -500}}) {
+            FindObject("Eye")->SetPosition({100, y, -40});
+            Play(1);
+            state.counters[world] = CpuTimeOf(DrawFrame, 30) / layer;
+        }
+    }
+}
+
 const bool kRegistered = [] {
+    for (const std::string chapter : {"wood", "marsh", "deep", "frost", "kiln", "dawn"}) {
+        benchmark::RegisterBenchmark(("DrawnBackdrop/" + chapter).c_str(), DrawnBackdrop, chapter)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
     for (const char* scene :
          {"Level1_Box1", "Level1", "Level2", "Level2_2", "Level3", "Level4", "Level5"}) {
         benchmark::RegisterBenchmark((std::string("DrawnLevel/") + scene).c_str(), DrawnLevel,
