@@ -24,6 +24,12 @@ float Luminance(vec3 color) {
     return dot(color, vec3(0.3, 0.59, 0.11));
 }
 
+// A tone curve: where it starts and one over its length, and its coefficients, the highest first.
+vec3 Remap(vec3 color, vec2 range, vec4 cubic) {
+    vec3 t = clamp((color - range.x) * range.y, 0.0, 1.0);
+    return ((cubic.x * t + cubic.y) * t + cubic.z) * t + cubic.w;
+}
+
 #ifdef VERTEX
 
 uniform mat4 projection;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <ctime>
 
 #include "cat/camera/camera_controller.h"
@@ -20,21 +21,21 @@
 namespace talvoro {
 namespace {
 
-constexpr int kWarmUp = 10;  // frames, in which pictures load and shaders compile
-
 void Play(int frames) {
     for (int frame = 0; frame < frames; ++frame) StepFrame(1.0f / 60);
 }
 
-// In seconds of all threads together, since a software renderer spreads its work.
-double CpuTimeOf(const std::function<void()>& draw, int times) {
-    std::clock_t start = 0;
-    for (int i = -kWarmUp; i < times; ++i) {
-        if (i == 0) start = std::clock();
+// The median, in seconds of all threads together, since a software renderer spreads its work.
+double CpuTimeOf(const std::function<void()>& draw) {
+    std::array<std::clock_t, 21> times{};
+    for (std::clock_t& time : times) {
+        const std::clock_t start = std::clock();
         draw();
         FinishDrawing();
+        time = std::clock() - start;
     }
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / times;
+    std::ranges::sort(times);
+    return static_cast<double>(times[times.size() / 2]) / CLOCKS_PER_SEC;
 }
 
 // The yardstick: one blended, textured layer over the whole screen.
@@ -46,7 +47,7 @@ double LayerTime() {
             painter.DrawQuad({{0, 0}, painter.TargetSize()}, {{0, 0}, {1, 1}}, {}, {&texture});
         }
     };
-    return CpuTimeOf([&] { DrawOnScreen(paint); }, 10) / kLayers;
+    return CpuTimeOf([&] { DrawOnScreen(paint); }) / kLayers;
 }
 
 void FrameOfIdleSprites(benchmark::State& state) {
@@ -72,7 +73,7 @@ void DrawnLevel(benchmark::State& state, const std::string& scene) {
     const double layer = LayerTime();
     const auto measure = [&](const char* name) {
         double& worst = state.counters[name].value;
-        worst = std::max(worst, CpuTimeOf(DrawFrame, 12) / layer);
+        worst = std::max(worst, CpuTimeOf(DrawFrame) / layer);
     };
     state.counters["layer_ms"] = layer * 1000;
     for (auto _ : state) {
@@ -82,6 +83,7 @@ void DrawnLevel(benchmark::State& state, const std::string& scene) {
             const GameManager& hub = GameManager::Instance();
             count = hub.checkPointControl->checkPoints().size();
             Play(240);
+            CpuTimeOf(DrawFrame);  // lets the pictures load
             measure("outside");
             hub.ChangeWorldScript->SwitchWorld();
             Play(10);

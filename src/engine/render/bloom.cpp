@@ -1,5 +1,6 @@
 #include "engine/render/bloom.h"
 
+#include "engine/render/color_effects.h"
 #include "engine/scene/schema.h"
 
 namespace talvoro {
@@ -41,6 +42,8 @@ void Bloom::Apply(Texture& source, const Target& target) {
     Material add("bloom_add");
     add.SetTexture("_Glow", TextureRef(TextureRef(), blurred));  // borrowed, not owned
     add.SetFloat("_Intensity", intensity);
+    const Ref<ToneMapping> tone = Get<ToneMapping>();
+    (tone && tone->IsRunning() ? tone->remapCurve : ToneCurve{}).SetOn(add);
     target.Fill(source, add);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/color_effects.h"
 
+#include "engine/render/bloom.h"
 #include "engine/scene/schema.h"
 
 namespace talvoro {
@@ -10,19 +11,26 @@ void ToneCurve::Describe(Schema<ToneCurve>& schema) {
     schema.Field("slopes", &ToneCurve::slopes);
 }
 
+void ToneCurve::SetOn(Material& material) const {
+    const float span = std::max(second.x - first.x, 1e-3f);
+    const float rise = second.y - first.y;
+    const Vec2 m = slopes * span;
+    material.SetVector("_Range", {first.x, 1 / span, 0, 0});
+    material.SetVector("_Cubic", {m.x + m.y - 2 * rise, 3 * rise - 2 * m.x - m.y, m.x, first.y});
+}
+
 void ToneMapping::Describe(Schema<ToneMapping>& schema) {
     schema.Field("remapCurve", &ToneMapping::remapCurve);
 }
 
-void ToneMapping::Apply(Texture& source, const Target& target) {
-    const auto& [first, second, slopes] = remapCurve;
-    const float span = std::max(second.x - first.x, 1e-3f);
-    const float rise = second.y - first.y;
-    const Vec2 m = slopes * span;
+bool ToneMapping::HasWork() const {
+    const Ref<Bloom> bloom = Get<Bloom>();
+    return remapCurve != ToneCurve{} && !(bloom && bloom->IsRunning() && bloom->HasWork());
+}
 
+void ToneMapping::Apply(Texture& source, const Target& target) {
     Material material("tone");
-    material.SetVector("_Range", {first.x, 1 / span, 0, 0});
-    material.SetVector("_Cubic", {m.x + m.y - 2 * rise, 3 * rise - 2 * m.x - m.y, m.x, first.y});
+    remapCurve.SetOn(material);
     target.Fill(source, material);
 }
 

@@ -12,16 +12,20 @@ struct ToneCurve {
 
     static void Describe(Schema<ToneCurve>& schema);
     bool operator==(const ToneCurve&) const = default;
+
+    // Sets the properties that the shaders' Remap() takes.
+    void SetOn(Material& material) const;
 };
 
-// Sends every channel of the picture through a curve.
+// Sends every channel of the picture through a curve. While a Bloom on the same object is at work,
+// that applies the curve as it finishes, which saves a pass.
 class ToneMapping : public ImageEffect {
 public:
     ToneCurve remapCurve;
 
     static void Describe(Schema<ToneMapping>& schema);
 
-    bool HasWork() const override { return remapCurve != ToneCurve{}; }
+    bool HasWork() const override;
     void Apply(Texture& source, const Target& target) override;
 };
 

@@ -124,6 +124,7 @@ TEST_F(Drawing, EffectsChainAndRestWhenTheyHaveNothingToDo) {
     At<Bloom>("Eye").intensity = 2;
     EXPECT_GT(Seen({1.2f, 0}).r, 10);
     EXPECT_THAT(Seen({6, 0}), IsRgb(0, 0, 0));
+    EXPECT_LT(Seen({0, 0}).r, 130);  // the curve still holds
 }
 
 TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
