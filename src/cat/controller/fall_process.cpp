@@ -24,6 +24,11 @@ void FallProcess::Init() {
 
 void FallProcess::UpdateByParent() {
     if (!IsRunning()) return;
+    // A fall can be longer than the cat's legs, so it must be measured where the walk has taken it.
+    const MoveProcess& move = *role->moveProc;
+    if (role->state == RoleState::Falling && (move.isInputMoving || move.isInertiaMoving)) {
+        groundDct->Probe();
+    }
     CheckBeforeFalling();
     Falling();
 }

@@ -139,7 +139,8 @@ void FloatingBase::CheckVertical(FloatingData& data) const {
 
     // It rises until it touches, but settles at once on a floor that is near.
     data.deltaMove.y = way > 0 ? std::min(data.deltaMove.y, gap) : -gap;
-    data.AccelerationSpeed.y = 0;
+    // Steering away from the surface is kept, or the drift would pin the cat to a ceiling.
+    if (data.AccelerationSpeed.y * way > 0) data.AccelerationSpeed.y = 0;
     data.VerticalHit = true;
 }
 

@@ -17,7 +17,9 @@ constexpr float kRaySpacing = 0.02f;
 constexpr float kRoomReach = 10;
 constexpr float kRestHeight = 0.5f;  // of the origin
 constexpr float kRestHeightPerSlope = 0.1f;
+constexpr float kBellyHeight = 0.1f;  // the least room under the root
 constexpr float kDeadBand = 0.02f;
+constexpr float kCrestShift = 0.1f;  // how far the ground line can jump as a foot passes a crest
 constexpr float kSteepestTilt = 0.7f;
 
 bool IsIce(const CastHit& hit) {
@@ -51,9 +53,13 @@ void GroundDetect::Init() {
     insterestLayer = LayerMask::Of({LayerName::Ground, LayerName::Platform});
 }
 
-void GroundDetect::UpdateByParent() {
+void GroundDetect::Probe() {
     DetectingGround();
     CalculateDisGround();
+}
+
+void GroundDetect::UpdateByParent() {
+    Probe();
     KeepToGround();
     timeStand = disGround == 0 ? timeStand + Clock::Delta() : 0;
 }
@@ -128,12 +134,16 @@ void GroundDetect::FindGroundLine() {
     isClosedGround = isHitLeft || isHitRight;
     if (isHitLeft && isHitRight) {
         const Vec2 line = pointRight - pointLeft;
-        midNormal = {-line.y, line.x};
+        SetGroundLine({-line.y, line.x});
     } else if (isClosedGround) {
-        midNormal = isHitLeft ? hitLeft.normal : hitRight.normal;
+        SetGroundLine(isHitLeft ? hitLeft.normal : hitRight.normal);
     } else {
-        midNormal = kUp;
+        SetGroundLine(kUp);
     }
+}
+
+void GroundDetect::SetGroundLine(Vec2 normal) {
+    midNormal = normal;
     footVector = Normalized(Vec2(midNormal.y, -midNormal.x));
     slope = GetSlope(midNormal);
 }
@@ -148,6 +158,7 @@ void GroundDetect::CalculateDisGround() {
         height = std::abs(glm::dot(toContact, midNormal)) / std::max(midNormal.y, kLeastLean);
     }
     actualDisGround = height - (kRestHeight + kRestHeightPerSlope * slope) - OriginAdjustY.y;
+    RestOnBelly();
     disGround = std::abs(actualDisGround) < kDeadBand ? 0 : actualDisGround;
 
     if (role->state != RoleState::Grounded && IsOnGround() && IsStandable() &&
@@ -156,12 +167,23 @@ void GroundDetect::CalculateDisGround() {
     }
 }
 
+// A peak between the feet, or a bank that a foot has let go of, would pass through the cat. Where
+// that is about to happen, the ground under its middle is the ground.
+void GroundDetect::RestOnBelly() {
+    const CastHit hit = CastRay(Vec2(Position()), -kUp, legLength, insterestLayerOnlyGround);
+    const float height = hit.distance - kBellyHeight;
+    if (hit.distance == 0 || (isClosedGround && height >= actualDisGround)) return;
+    isClosedGround = true;
+    actualDisGround = height;
+    SetGroundLine(hit.normal);
+}
+
 // A step along the ground goes straight while the ground bends. Closing the gap that this leaves
 // keeps the cat from hopping over crests and dipping into hollows, and its jump ready.
 void GroundDetect::KeepToGround() {
     if (role->state != RoleState::Grounded || role->isFloating || !isClosedGround) return;
     const float stride = role->moveProc->Stride() + role->slideProc->Stride();
-    if (stride == 0 || std::abs(actualDisGround) > stride + kDeadBand) return;
+    if (stride == 0 || std::abs(actualDisGround) > stride + kCrestShift) return;
     Owner().Translate({0, -actualDisGround, 0});
     actualDisGround = disGround = 0;
 }

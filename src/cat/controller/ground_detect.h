@@ -45,8 +45,7 @@ public:
 
     void Init();
     void UpdateByParent();
-    void DetectingGround();
-    void CalculateDisGround();
+    void Probe();  // measures afresh, and lands the cat if it is down
 
     bool IsStandable() const;
     bool IsOnGround() const { return isClosedGround && disGround == 0; }
@@ -57,12 +56,16 @@ public:
     void OnTick() override { BalanceAdjust(); }
 
 private:
+    void DetectingGround();
+    void CalculateDisGround();
     void PlaceOrigin();
     CastHit CastDown(Vec2 from) const;
     bool SingleFootDetect(Vec2 originPos, CastHit& hitinfo) const;
     bool IsFootInWall(const CastHit& hit) const;
     void StepOverCrest();
     void FindGroundLine();
+    void SetGroundLine(Vec2 normal);
+    void RestOnBelly();
     void KeepToGround();
     void OnStandGround();
     void BalanceAdjust();

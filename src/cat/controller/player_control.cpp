@@ -51,8 +51,7 @@ void PlayerControl::Remove() {
 void PlayerControl::Restore() {
     Owner().SetActive(true);
     // Its first fall must be measured here, not where it was taken away.
-    groundDct->DetectingGround();
-    groundDct->CalculateDisGround();
+    groundDct->Probe();
 }
 
 void PlayerControl::OnTick() {

@@ -33,8 +33,9 @@ void SlideProcess::Sliding() {
     if (ground.slope > 0) slideVector = ground.footVector * Sign(ground.midNormal.x);
     if (ground.IsOnIceground()) {
         Slide(slideSpeedOnIce);
-    } else if (ground.IsOnGround() && (ground.slope >= role->maxFrictionSlope || IsSteepUphill())) {
-        Slide(slideSpeed);
+    } else if (ground.IsOnGround()) {
+        isWedged = ground.slope < role->maxFrictionSlope && !IsSteepUphill();
+        if (!isWedged) Slide(slideSpeed);
     }
 }
 

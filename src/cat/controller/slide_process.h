@@ -16,7 +16,7 @@ public:
     // Each holds for one frame.
     Vec2 slideVector{};  // downhill along the ground, or zero
     bool isSliding = false;
-    bool isWedged = false;  // a wall holds it up, so it can stand and jump however steep the ground
+    bool isWedged = false;  // on steep ground, but held up: so it can stand and jump
 
     static void Describe(Schema<SlideProcess>& schema);
 
