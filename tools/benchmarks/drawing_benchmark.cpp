@@ -107,7 +107,7 @@ void DrawnBackdrop(benchmark::State& state, const std::string& chapter) {
         for (const auto& [world, y] : {std::pair{"outside", 0}, std::pair{"inside", -500}}) {
             FindObject("Eye")->SetPosition({100, y, -40});
             Play(1);
-            state.counters[world] = CpuTimeOf(DrawFrame, 30) / layer;
+            state.counters[world] = CpuTimeOf(DrawFrame) / layer;
         }
     }
 }
