@@ -246,6 +246,15 @@ TEST_F(CatMoves, StandsOnAShoulderAndSlidesOffALipWithoutSinkingIn) {
     });
 }
 
+TEST_F(CatMoves, IsLiftedOutWhenItFindsItselfInRock) {
+    Everywhere(Flat(), [&] {
+        Cat().Owner().Translate({0, -6, 0});
+        Play(1);
+        EXPECT_NEAR(Where().y, kRest, 0.001f);
+        ExpectJumpsOut();
+    });
+}
+
 TEST_F(CatMoves, CanJumpOutOfAnyCleft) {
     // Steep banks against a wall and against each other.
     for (const auto& [left, right] :
