@@ -7,11 +7,18 @@ check 2 'usage' "$build/talvoro" --window 1280
 [ -e /dev/dri ] || check 1 'no display' "$build/talvoro"
 
 mkfifo display
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> display &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3> display &
 server=$!
 trap 'kill $server; rm -rf "$scratch"' EXIT
 read -r number < display
 export DISPLAY=:$number
+
+# The game opens a window of the size asked for, and ends in good order when told to.
+"$build/talvoro" --window 800x450 &
+game=$!
+check 0 '800x450' timeout 120 xdotool search --sync --onlyvisible --name Talvoro getwindowgeometry
+kill $game
+wait $game || exit 1
 
 # The route presses nothing itself. Each picture tells the player outside that it is their turn.
 cat > real.route <<'ROUTE'
@@ -34,7 +41,7 @@ when() {
     xdotool "${@:2}"
 }
 {
-    when walk.png search --name Talvoro windowfocus --sync keydown d
+    when walk.png search --onlyvisible --name Talvoro windowfocus --sync keydown d
     when jump.png keyup d key space
     when switch.png key Shift_L
 } &
