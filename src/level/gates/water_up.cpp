@@ -15,6 +15,7 @@ constexpr float kSpeed = 2;
 
 void WaterUp::Describe(Schema<WaterUp>& schema) {
     schema.Field("TargetNode", &WaterUp::TargetNode);
+    schema.Field("other", &WaterUp::other);
     schema.Action("Raise", &WaterUp::Raise);
 }
 
@@ -32,6 +33,7 @@ void WaterUp::OnBodyEnter(Collider& body) {
 
 void WaterUp::Raise() {
     if (!TargetNode || std::exchange(_canMove, true)) return;
+    if (other) other->Raise();
     for (const Ref<PathFollower>& platform : platforms) {
         if (platform) platform->ShiftOrigin(kRise);
     }

@@ -10,6 +10,7 @@ class PathFollower;
 class WaterUp : public Component {
 public:
     Ref<Object> TargetNode;
+    Ref<WaterUp> other;  // its copy in the other world, which rises with it
 
     static void Describe(Schema<WaterUp>& schema);
 
