@@ -18,7 +18,7 @@ public:
     friend constexpr std::string_view EnumNames(Unseen) { return "Coarse, Animate, Freeze"; }
 
     Asset<Animation> graph;
-    std::string start;  // in place of the graph's first state
+    std::string start;                    // in place of the graph's first state
     std::map<std::string, float> values;  // in place of the parameters' starting values
     float speed = 1;
     Unseen unseen = Unseen::Coarse;
