@@ -244,9 +244,9 @@ std::optional<Impact> Sweep(const Shape& mover, Vec2 direction, float length, co
                                   sweep.Backward(edge.to, {moverFrom, moverTo}, mover.IsFilled());
                           });
                       });
-    std::optional<Impact> impact = sweep.Best();
-    if (impact) impact->point += mover.origin;
-    return impact;
+    const std::optional<Impact>& best = sweep.Best();
+    if (!best) return std::nullopt;
+    return Impact{best->distance, best->point + mover.origin, best->normal};
 }
 
 }  // namespace talvoro
