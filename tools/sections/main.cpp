@@ -37,7 +37,7 @@ void Cut(const std::string& scene, const fs::path& folder) {
 
 void CutAll(const fs::path& folder) {
     const fs::path saves = folder / "saves";  // never the player's own
-    fs::remove_all(folder);
+    fs::remove_all(folder / "Loading");       // the rest of the folder is the bake's
     Files::SetDataDirectory(saves);
     {
         const Game game(1);
