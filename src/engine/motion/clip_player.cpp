@@ -93,7 +93,8 @@ int ClipPlayer::Advance(float seconds, float speed) {
 
     int ends = 0;
     if (loop_ && length > 0) {
-        while (time_ >= length) {
+        // With the same slack as the cues, so that one at the very end comes with the new lap.
+        while (time_ + kSlack >= length) {
             if (!FireCues()) return ends;
             time_ -= length;
             nextCue_ = 0;
