@@ -11,6 +11,9 @@ void FireEruption::Describe(Schema<FireEruption>& schema) {
     schema.Field("originDur", &FireEruption::originDur);
     schema.Field("interval", &FireEruption::interval);
     schema.Field("colDelayTime", &FireEruption::colDelayTime);
+    schema.Field("onWarn", &FireEruption::onWarn);
+    schema.Field("onHarm", &FireEruption::onHarm);
+    schema.Field("onStop", &FireEruption::onStop);
 }
 
 void FireEruption::OnStart() {
@@ -38,6 +41,7 @@ void FireEruption::FireStart() {
     for (const Ref<Particles>& flames : particles) {
         if (flames) flames->Play();
     }
+    onWarn.Fire();
     Run(ColliderEnable());
 }
 
@@ -47,11 +51,14 @@ void FireEruption::FireStop() {
         if (flames) flames->Stop();
     }
     if (col) col->SetEnabled(false);
+    onStop.Fire();
 }
 
 Sequence FireEruption::ColliderEnable() {
     co_await Seconds(colDelayTime);
-    if (col && firePlaying) col->SetEnabled(true);
+    if (!firePlaying) co_return;
+    if (col) col->SetEnabled(true);
+    onHarm.Fire();
 }
 
 }  // namespace talvoro

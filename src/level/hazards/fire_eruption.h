@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace talvoro {
 
@@ -16,6 +17,9 @@ public:
     float originDur = 3;         // each eruption burns this long
     float interval = 1;          // between two
     float colDelayTime = 0.15f;  // the flames show this long before they harm
+    Event onWarn;                // the particles have started
+    Event onHarm;                // the box has come on
+    Event onStop;
 
     static void Describe(Schema<FireEruption>& schema);
     void OnStart() override;
