@@ -76,9 +76,10 @@ Vec2 Camera::PixelSize() const {
 
 Frustum Camera::GetFrustum() const {
     // A camera with a target frames the same view as the screen, which its picture is laid over.
-    const Vec2 shape{Display::Resolution().Aspect(), 1};
+    const Vec2 shape{aspect > 0 ? aspect : Display::Resolution().Aspect(), 1};
     const Vec2 right = Normalized(Vec2(Owner().Matrix()[0]));
-    return {Position(),
+    const float tilt = std::tan(Radians(Owner().UnwrappedAngles().x));
+    return {Position() + Vec3(0, Position().z * tilt, 0),
             right == Vec2{} ? Vec2(1, 0) : right,
             orthographic ? shape * orthographicSize : Vec2{},
             orthographic ? Vec2{} : shape * std::tan(Radians(fieldOfView) / 2),

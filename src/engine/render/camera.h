@@ -20,7 +20,8 @@ struct Frustum {
     Rect ReachTo(float z) const;
 };
 
-// Looks along +z from its object, and can roll about that axis.
+// Looks along +z from its object, and can roll about that axis. Paper has no sides to show, so a
+// tilt only slides the view to where it would meet the play plane.
 class Camera : public Component {
 public:
     static constexpr int kOrder = kEngineOrder;
@@ -28,6 +29,7 @@ public:
     bool orthographic = false;
     float fieldOfView = 20.2f;   // from top to bottom
     float orthographicSize = 5;  // half the view's height
+    float aspect = 0;            // width over height; 0 is the screen's
     float near = 0.3f;
     float far = 2000;
     Color background{0, 0, 0, 1};

@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/area.h"
+#include "engine/ui/camera_image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_controls.h"
 #include "engine/ui/slider.h"
@@ -14,7 +15,7 @@
 namespace talvoro {
 
 void RegisterEngineUi() {
-    Register<Canvas, WorldCanvas, Area, AlphaGroup, Flow, UiImage, UiText>();
+    Register<Canvas, WorldCanvas, Area, AlphaGroup, Flow, UiImage, CameraImage, UiText>();
     Register<Button, Selector, Toggle, ToggleGroup, Slider, ScrollView, TextField>();
     Register<ControlButton, Joystick, InputHint>();
 }

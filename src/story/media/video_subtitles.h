@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace talvoro {
+
+class LocalizationText;
+class UiText;
+
+// Shows the captions of a subtitle file in the player's language. A line of it is "words$seconds".
+class VideoSubtitles : public Component {
+public:
+    Ref<UiText> textContent;
+    std::optional<std::string> subtitles;  // the file's text
+    std::vector<std::string> sentences;
+    std::string fileName = "Opening_";
+    std::string index;
+    std::string fileExt = "CH";
+    Ref<LocalizationText> localizationText;
+
+    static void Describe(Schema<VideoSubtitles>& schema);
+
+    void Display();  // the last caption stays until it is stopped
+    void StopDisplay();
+
+private:
+    Sequence DisplaySubtitles();
+};
+
+}  // namespace talvoro
