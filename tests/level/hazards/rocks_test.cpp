@@ -152,9 +152,9 @@ TEST_F(Rocks, StonesFallInTurnThenStayAsGroundOrSink) {
     EXPECT_NEAR(PlayUntil([&] { return !sinking; }), 2.7f, 0.2f);
 }
 
-using Traps = Rocks;
+using SpikesAndFire = Rocks;
 
-TEST_F(Traps, SpikesAndPillarsAreOutBeforeARunningCatReachesThem) {
+TEST_F(SpikesAndFire, SpikesAndPillarsAreOutBeforeARunningCatReachesThem) {
     OpenWith(
         "{use: hazards/spikes, at: [20, 0], with: {length: 3}}, {use: hazards/spike_pillar, at: "
         "[60, 0]}");
@@ -176,7 +176,7 @@ TEST_F(Traps, SpikesAndPillarsAreOutBeforeARunningCatReachesThem) {
     EXPECT_TRUE(Dead());
 }
 
-TEST_F(Traps, HangingSpikesFallByTheirDelaysOrAtOnceAndShatter) {
+TEST_F(SpikesAndFire, HangingSpikesFallByTheirDelaysOrAtOnceAndShatter) {
     OpenWith(
         "{use: level/block, at: [15, 8], with: {width: 20, height: 2}}, "
         "{use: hazards/falling_spikes, at: [20, 6], ./both/Outside/row: {FallingSpikeTrigger: "
@@ -192,7 +192,7 @@ TEST_F(Traps, HangingSpikesFallByTheirDelaysOrAtOnceAndShatter) {
     PlayUntil(Dead, 1.2f);
 }
 
-TEST_F(Traps, AWallOfLavaCatchesOnlyACatThatStopsAndIsGoneAfterwards) {
+TEST_F(SpikesAndFire, AWallOfLavaCatchesOnlyACatThatStopsAndIsGoneAfterwards) {
     OpenWith("{use: hazards/lava_wall, at: [10, 0], with: {run: 60}}");
     Input::Feed(Control::Right, true);
     PlayUntil([] { return Cat().Position().x > 40 || Dead(); });
@@ -205,7 +205,7 @@ TEST_F(Traps, AWallOfLavaCatchesOnlyACatThatStopsAndIsGoneAfterwards) {
     EXPECT_FALSE(Dead());
 }
 
-TEST_F(Traps, LavaRisesOrCools) {
+TEST_F(SpikesAndFire, LavaRisesOrCools) {
     OpenWith(
         "{use: hazards/cooling_lava, at: [20, 1], with: {width: 5, spring: [-3, -1]}}, "
         "{use: hazards/lava_flood, at: [40, -2], with: {width: 20, rise: 5, start: [2, 2], speed: "
@@ -222,7 +222,7 @@ TEST_F(Traps, LavaRisesOrCools) {
     EXPECT_NEAR(Cat().Position().y, 1.5f, 0.05f);
 }
 
-TEST_F(Traps, AJetWarnsBeforeItBurnsAndABeamSweepsToItsAim) {
+TEST_F(SpikesAndFire, AJetWarnsBeforeItBurnsAndABeamSweepsToItsAim) {
     OpenWith(
         "{use: hazards/fire_jet, at: [20, 0], with: {delay: 3}}, "
         "{use: hazards/beam, at: [40, 5], with: {aim: 30, sweep: 10, length: 9}}");
@@ -236,7 +236,7 @@ TEST_F(Traps, AJetWarnsBeforeItBurnsAndABeamSweepsToItsAim) {
     PlayUntil(Dead, 3);
 }
 
-TEST_F(Traps, TheirTestSceneOpensAndItsKeyShowsASpike) {
+TEST_F(SpikesAndFire, TheirTestSceneOpensAndItsKeyShowsASpike) {
     LoadSceneNow("Hazards");
     Step(2);
     Input::Feed(Key::Digit1, true);
