@@ -217,6 +217,8 @@ Sequence GameManager::KillPlayerCo() {
 }
 
 void GameManager::NearestSavePoint() {
+    // A cutscene would go on without the cat, and might never give the input back.
+    if (gameState == GameState::ShowTime) return;
     if (!Player || playerIsDead || playerIsBusy || returning.IsRunning()) return;
     returning = Run(NearestSave());
 }
