@@ -86,6 +86,7 @@ TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
     for (const std::string look :
          {"picture: loading/valley/sky, size: [24, 13]",
           "picture: loading/valley/hill, flipX: true, color: [1, 1, 0, 0.8]",
+          "picture: loading/valley/hill, color: [255, 255, 255, 1]",
           "picture: level/ember, size: [40, 9], fill: Tiled"}) {
         std::vector<std::uint8_t> pixels[2];
         for (const int whole : {0, 1}) {
