@@ -14,6 +14,7 @@ Node ParseArgument(std::string_view text, Source source) {
     if (text.size() > 1 && (text.front() == '"' || text.front() == '\'')) {
         return Node::Scalar(std::string(text.substr(1, text.size() - 2)), source);
     }
+    if (text.starts_with('{')) return Node::Parse(std::string(text), "the argument of a call");
     if (!text.starts_with('[')) return Node::Scalar(std::string(text), source);
     std::vector<Node> items;
     for (std::string_view rest = text.substr(1, text.size() - 2); !rest.empty();) {
