@@ -123,12 +123,13 @@ std::vector<Piece> Dressing::Plan() const {
 std::string Dressing::Written(const std::string& name, std::span<const Piece> pieces) const {
     std::string text = fmt::format("name: {}\nset: {{chapter: {}}}\nchildren:\n", name, chapter);
     for (const Piece& piece : pieces) {
+        const std::string kind = piece.kind.empty() ? "" : "kind: " + piece.kind + ", ";
         for (const int world : {0, 1}) {
             if (!piece.inWorld[world]) continue;
             text += fmt::format(
-                "- {{use: {}, with: {{kind: {}, order: {}}}, set: {{world: {}}}, "
+                "- {{use: {}, with: {{{}order: {}}}, set: {{world: {}}}, "
                 "at: [{:.2f}, {:.2f}], scale: [{:.2f}, {:.2f}]}}\n",
-                piece.rule->use, piece.kind, piece.rule->order, kWorldNames[world], piece.at.x,
+                piece.rule->use, kind, piece.rule->order, kWorldNames[world], piece.at.x,
                 piece.at.y - world * kWorldGap, piece.scale.x, piece.scale.y);
         }
     }

@@ -97,7 +97,7 @@ void AddPlaces(const Site& site, const ScatterRule& rule, float x, std::vector<P
 std::vector<Candidate> Candidates(const Site& site, const ScatterRule& rule, int index, int seed) {
     const float left = std::min(site.worlds[0].Left(), site.worlds[1].Left());
     const float right = std::max(site.worlds[0].Right(), site.worlds[1].Right());
-    if (left > right || rule.kinds.empty()) return {};
+    if (left > right) return {};
 
     const float step = std::clamp(rule.apart / 4, 0.5f, 1.5f);
     std::vector<Candidate> candidates;
@@ -106,7 +106,9 @@ std::vector<Candidate> Candidates(const Site& site, const ScatterRule& rule, int
         AddPlaces(site, rule, (slot + DiceFor(seed, index, slot).Value()) * step, places);
         for (Piece& piece : places) {
             Random dice = DiceFor(seed, index, slot, std::lround(piece.at.y / kStorey) * 2 + 1);
-            piece.kind = rule.kinds[dice.Range(0, static_cast<int>(rule.kinds.size()))];
+            if (!rule.kinds.empty()) {
+                piece.kind = rule.kinds[dice.Range(0, static_cast<int>(rule.kinds.size()))];
+            }
             piece.scale = Vec2(dice.Range(rule.sizes.x, rule.sizes.y));
             piece.scale.x *= Sign(dice.Value() - 0.5f);
             // Shared ground goes first, so that what only one world has never displaces it.
@@ -131,7 +133,7 @@ bool Crowds(const Piece& a, const Piece& b, float density) {
 
 void ScatterRule::Describe(Schema<ScatterRule>& schema) {
     schema.Field("use", &ScatterRule::use);
-    schema.Field("kinds", &ScatterRule::kinds).Required();
+    schema.Field("kinds", &ScatterRule::kinds);
     schema.Field("order", &ScatterRule::order);
     schema.Field("hangs", &ScatterRule::hangs);
     schema.Field("apart", &ScatterRule::apart);

@@ -13,9 +13,10 @@ class Schema;
 
 // Where one family of pieces may stand, or hang.
 struct ScatterRule {
-    std::string use = "scenery/piece";  // a template with the parameters `kind` and `order`
-    std::vector<std::string> kinds;     // picked evenly; write one twice to favour it
-    int order = -400;                   // pieces of one order keep off each other's feet
+    std::string use =
+        "scenery/piece";             // a template that takes `order`, and `kind` if there are any
+    std::vector<std::string> kinds;  // picked evenly; write one twice to favour it
+    int order = -400;                // pieces of one order keep off each other's feet
     bool hangs = false;
     float apart = 5;     // the least distance between two of them
     float chance = 1;    // the share of the possible places that is taken

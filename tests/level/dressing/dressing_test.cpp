@@ -81,7 +81,7 @@ TEST_F(Dressed, EveryChapterHasEveryPieceAndTemplate) {
         Step(2);
         std::set<const Picture*> pictures;
         for (const Ref<Sprite>& piece : At("Dressing").GetAllInChildren<Sprite>()) {
-            pictures.insert(piece->picture);
+            if (piece->picture->name.starts_with("scenery/")) pictures.insert(piece->picture);
         }
         EXPECT_EQ(pictures.size(), 2 * 14u) << chapter;
     }
