@@ -90,7 +90,7 @@ Sound AudioManager::PlayerUISound(Emitter emitter, int soundIndex, float volume)
 }
 
 Sound AudioManager::PlayerUISoundRandom(Emitter emitter, float volume) {
-    return PlayAny(emitter, Clips().UISounds, volume);
+    return Outlast(PlayAny(emitter, Clips().UISounds, volume));
 }
 
 Sound AudioManager::PlaySwitchWorldSound(Emitter emitter, int soundIndex, float volume) {
