@@ -21,7 +21,7 @@ Game::~Game() {
 }
 
 void Game::Begin() {
-    LoadSceneNow(SceneExists(SceneName::GameStart) ? SceneName::GameStart : SceneName::Level1_Box1);
+    LoadSceneNow(SceneExists(SceneName::GameStart) ? SceneName::GameStart : SceneName::MainMenu);
 }
 
 void Game::Quit() {

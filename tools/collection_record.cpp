@@ -1,16 +1,19 @@
-// Makes the default collection record from the scenes, as a step of the build:
+// Makes the default collection record and the load screen's list from the scenes, as a step of the
+// build:
 //
-//     collection_record OUTPUT.json
+//     collection_record RECORD.json LOAD_POINTS.yaml
 
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "engine/core/content.h"
 #include "engine/device/files.h"
 #include "framework/game/along_x.h"
 #include "framework/game/change_scene.h"
+#include "framework/game/check_point.h"
 #include "framework/game/game_manager.h"
 #include "framework/save/record_json.h"
 #include "framework/save/storage_load_and_save.h"
@@ -46,7 +49,21 @@ void Complete(SettleAccountItem& point, const CollectionElementManager& level) {
     }
 }
 
-void AddScene(const std::string& scene, std::set<std::pair<int, int>>& taken) {
+// By tab, from 1.
+using LoadPoints = std::map<int, SaveIDInfo>;
+
+std::string ToYaml(const LoadPoints& points) {
+    std::string text;
+    int next = 1;
+    for (const auto& [tab, point] : points) {
+        for (; next < tab; ++next) text += "- []\n";
+        text += fmt::format("- [{}, {}]\n", point.sceneName, point.saveID);
+        ++next;
+    }
+    return text;
+}
+
+void AddScene(const std::string& scene, std::set<std::pair<int, int>>& taken, LoadPoints& points) {
     LoadSceneNow(scene);
     const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
     if (!level) return;
@@ -57,16 +74,23 @@ void AddScene(const std::string& scene, std::set<std::pair<int, int>>& taken) {
     if (!taken.insert({level->sceneNum, level->boxNum}).second) {
         fail("another scene has the same sceneNum and boxNum");
     }
-    for (const auto& point : FindAll<SettleAccountItem>()) Complete(*point, *level);
+    for (const auto& point : FindAll<SettleAccountItem>()) {
+        Complete(*point, *level);
+        const Ref<CheckPoint> post = point->Get<CheckPoint>();
+        if (!post || point->type != eSettleAccountsType::LoadPoint) continue;
+        if (!points.try_emplace(point->tabIndex, SaveIDInfo{scene, post->PointIndex}).second) {
+            fail(fmt::format("another checkpoint has tab {}", point->tabIndex));
+        }
+    }
     level->CheckItemState();
 }
 
-CollectionConfig ScanScenes() {
+CollectionConfig ScanScenes(LoadPoints& points) {
     const Game game(1);
     StorageLoadAndSave::SaveCollectionData({});
     std::set<std::pair<int, int>> taken;
     for (const char* scene : SceneName::kByNumber) {
-        if (SceneName::IsLevelOrBox(scene) && SceneExists(scene)) AddScene(scene, taken);
+        if (SceneName::IsLevelOrBox(scene) && SceneExists(scene)) AddScene(scene, taken, points);
     }
     return StorageLoadAndSave::LoadCollectionData();
 }
@@ -76,8 +100,8 @@ CollectionConfig ScanScenes() {
 
 int main(int argc, char** argv) {
     using namespace talvoro;
-    if (argc != 2) {
-        fmt::print(stderr, "usage: collection_record OUTPUT.json\n");
+    if (argc != 3) {
+        fmt::print(stderr, "usage: collection_record RECORD.json LOAD_POINTS.yaml\n");
         return 2;
     }
     // The record grows in a save folder of its own, scene by scene.
@@ -85,7 +109,10 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(scratch);
     Files::SetDataDirectory(scratch / "data");
     try {
-        return Files::WriteWhole(argv[1], ToJson(ScanScenes())) ? 0 : 1;
+        LoadPoints points;
+        const std::string record = ToJson(ScanScenes(points));
+        return Files::WriteWhole(argv[1], record) && Files::WriteWhole(argv[2], ToYaml(points)) ? 0
+                                                                                                : 1;
     } catch (const ContentError& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

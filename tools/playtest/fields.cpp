@@ -4,10 +4,13 @@
 
 #include "cat/camera/camera_controller.h"
 #include "cat/controller/player_control.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/description.h"
 #include "framework/game/check_point.h"
 #include "framework/game/game_manager.h"
 #include "framework/input/input_mgr.h"
+#include "framework/localization/localization.h"
+#include "framework/save/preference_keys.h"
 #include "framework/ui/ui_input_manager.h"
 #include "level/collectibles/collection_element_manager.h"
 
@@ -63,6 +66,9 @@ constexpr Field kFields[] = {
     {"objects", false, [](Hub) { return Number(Object::LiveCount()); }},
     {"panel", false, [](Hub) { return TopPanel(); }},
     {"paused", false, [](Hub hub) { return FieldValue(hub && hub->Paused); }},
+    {"language", false, [](Hub) { return Number(Localization::Instance().GetLanguageCount()); }},
+    {"volume", false, [](Hub) { return Number(Mixer::MasterVolume()); }},
+    {"vibration", false, [](Hub) { return FieldValue(IsVibrationOn()); }},
     {"x", true, [](Hub hub) { return Number(hub->Player->Position().x); }},
     {"y", true, [](Hub hub) { return Number(hub->Player->Position().y); }},
     {"state", true, CatState},

@@ -2,17 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "cat/camera/camera_controller.h"
-#include "cat/controller/player_control.h"
 #include "engine/device/parse_number.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "framework/game/change_world.h"
+#include "engine/scene/scenes.h"
 #include "framework/game/check_point.h"
-#include "framework/game/dynamic_loading.h"
-#include "framework/game/game_manager.h"
-#include "framework/input/input_mgr.h"
-#include "playthrough.h"
+#include "sightseeing.h"
 
 namespace talvoro {
 namespace {
@@ -20,22 +13,12 @@ namespace {
 constexpr char kUsage[] =
     "usage: survey SCENE X0 X1 STEP Y|auto DIR [ZOOM] [--size 960x540] [--difficulty easy|normal]";
 
-constexpr float kLongestOpening = 120;  // seconds
-constexpr float kFadeTime = 4;
-constexpr float kSettleTime = 1.5f;  // for the streamer, and for what follows the camera softly
 constexpr float kViewAboveCheckpoint = 2.5f;
 
 float Number(const std::string& word) {
     const auto number = ParseNumber<float>(word);
     if (!number) throw UsageError(kUsage);
     return *number;
-}
-
-void StepUntil(Playthrough& play, float atLeast, bool (*done)()) {
-    for (int frame = 0; frame < play.FramesIn(kLongestOpening); ++frame) {
-        if (frame >= play.FramesIn(atLeast) && done()) return;
-        play.Step();
-    }
 }
 
 // The height of the line through the checkpoints.
@@ -51,26 +34,6 @@ float HeightAt(float x) {
     return Lerp(left->y, right->y, Progress(x - left->x, right->x - left->x));
 }
 
-void ClearTheStage(GameManager& hub, float zoom) {
-    hub.playerIsDead = true;  // so that nothing can kill it
-    hub.input->inputAvailable = false;
-    hub.Player->Owner().SetActive(false);
-    hub._cameraController->SetEnabled(false);
-    for (const Ref<Canvas>& canvas : Canvas::All()) {
-        canvas->SetEnabled(false);
-    }
-    float& angle = Camera::Main()->fieldOfView;
-    angle = 2 * Degrees(std::atan(zoom * std::tan(Radians(angle / 2))));
-}
-
-// The cat comes along unseen, because the streamer and the level's moving parts go by its place.
-void Look(GameManager& hub, Vec2 at, bool outside) {
-    if (hub.IsOutside != outside) hub.ChangeWorldScript->SwitchWorld();
-    if (!outside) at.y -= hub.ChangeWorldScript->GetChangeDistance();
-    hub.Player->SetPosition({at, hub.Player->Position().z});
-    hub._cameraController->SetPosition({at, hub._cameraController->Position().z});
-}
-
 int Survey(const PlaytestOptions& options) {
     const auto& words = options.operands;
     if (words.size() != 6 && words.size() != 7) throw UsageError(kUsage);
@@ -83,19 +46,13 @@ int Survey(const PlaytestOptions& options) {
     if (step <= 0 || zoom <= 0) throw UsageError(kUsage);
 
     Playthrough play(options);
-    play.BeginIn(words[0], 0);
-    const Ref<GameManager> hub = GameManager::Existing();
-    if (!hub || !hub->Player || !hub->ChangeWorldScript) throw PlayFailure("that is no level");
-    StepUntil(play, kFadeTime, [] { return GameManager::Instance().input->inputAvailable; });
-    ClearTheStage(*hub, zoom);
+    Sightseeing tour(play, words[0], 0);
+    tour.Zoom(zoom);
 
     for (const bool outside : {true, false}) {
         for (int stop = 0; from + stop * step <= to; ++stop) {
             const float x = from + stop * step;
-            Look(*hub, {x, height + (followsCheckpoints ? HeightAt(x) : 0)}, outside);
-            StepUntil(play, kSettleTime, [] {
-                return !DynamicLoading::IsLoadingEnabled() || DynamicLoading::IsLoadingDone();
-            });
+            tour.Look({x, height + (followsCheckpoints ? HeightAt(x) : 0)}, outside);
             play.Shoot(fmt::format("{}/{:03}_x{:.0f}_{}.png", words[5], stop, x,
                                    outside ? "outside" : "inside"));
         }

@@ -13,7 +13,12 @@ void LoadingNewScene::Describe(Schema<LoadingNewScene>& schema) {
 }
 
 void LoadingNewScene::OnStart() {
-    Run(LoadScene(StorageLoadAndSave::GetNextSceneName()));
+    std::string name = StorageLoadAndSave::GetNextSceneName();
+    if (!SceneExists(name)) {
+        LogError("There is no scene " + name);
+        name = SceneName::MainMenu;
+    }
+    Run(LoadScene(name));
 }
 
 Sequence LoadingNewScene::LoadScene(std::string name) {
