@@ -2,6 +2,7 @@
 
 #include "cat/camera/camera_controller.h"
 #include "cat/controller/player_control.h"
+#include "cat/controller/rock_escape.h"
 #include "engine/audio/sound_source.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
@@ -106,6 +107,7 @@ void ChangeWorld::SwitchWorld() {
     hub.IsOutside ? PlayOutsideNature() : PlayInsideNature();
 
     hub.Player->Owner().Translate(offset);
+    hub.Player->Owner().Translate({WayOutOfRock(Vec2(hub.Player->Position())), 0});
     _Maincamera->Translate(offset);
     hub._cameraController->SetNewPos(offset);
     PlaceOtherCamera();

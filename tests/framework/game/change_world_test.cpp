@@ -28,6 +28,16 @@ protected:
     }
 };
 
+TEST_F(WorldSwitch, IntoAWallPutsTheCatBesideItAndNotOnTop) {
+    Begin(R"({use: level/worlds, children: [
+              {use: level/block, at: [9, 30], with: {width: 3, height: 31, in: inside}}]})");
+    PutCat(10);
+    EXPECT_TRUE(Switches());
+    Play(1);
+    EXPECT_NEAR(Cat().Position().x, 8.4f, 0.3f);
+    EXPECT_NEAR(Cat().Position().y, -499.7f, 0.05f);
+}
+
 TEST_F(WorldSwitch, MovesCatAndCameraTogetherOnceASecond) {
     Begin();
     const Vec3 view = At("Camera").Position() - Cat().Position();
