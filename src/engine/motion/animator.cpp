@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/words.h"
+#include "engine/device/parse_number.h"
 #include "engine/motion/animation.h"
 #include "engine/scene/schema.h"
 
@@ -33,7 +35,13 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("unseen", &Animator::unseen);
     schema.Field("realTime", &Animator::realTime);
     schema.Action("Play", &Animator::Play);
+    schema.Action("Set", &Animator::Set);
     schema.Action("SetTrigger", &Animator::SetTrigger);
+}
+
+void Animator::Set(const std::string& nameAndValue) {
+    const auto [name, value] = Cut(nameAndValue, " ");
+    SetFloat(name, ParseNumber<float>(value).value_or(1));
 }
 
 bool Animator::Prepare() {

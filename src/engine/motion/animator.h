@@ -28,6 +28,7 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+    void Set(const std::string& nameAndValue);  // for events: "pace 0.5"
     void SetTrigger(const std::string& name);
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     float GetFloat(std::string_view name) const;

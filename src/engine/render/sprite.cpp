@@ -42,6 +42,9 @@ void Sprite::GetOutline(std::size_t shape, std::vector<Vec2>& points) const {
 }
 
 Bounds Sprite::LocalBounds() const {
+    // An overlay stays in sight of its camera also when a tilt slides the view.
+    constexpr float kOverlayReach = 10;
+    if (fullView) return {{Vec2(-kOverlayReach), 0}, {Vec2(kOverlayReach), 0}};
     const Rect area = Area();
     const Vec2 a = area.min * Flip();
     const Vec2 b = area.max * Flip();

@@ -9,7 +9,7 @@
 namespace talvoro {
 namespace {
 
-constexpr int kQuality = 60;  // of 63: skies band at anything much less
+constexpr int kQuality = 40;  // of 63; at 60 a film is twice the size
 constexpr int kSpeedLevel = 1;
 constexpr int kBlock = 16;  // a coded frame is a whole number of these
 
