@@ -14,6 +14,7 @@
 #include "framework/input/input_mgr.h"
 #include "framework/ui/ui_control.h"
 #include "framework/ui/ui_input_manager.h"
+#include "menus/main/menu_scene_control.h"
 #include "playthrough.h"
 
 namespace talvoro {
@@ -55,6 +56,11 @@ bool PanelAnswers() {
     return top && !top.As<UIControl>() && top->IsObjActive() && stack->canInput;
 }
 
+bool TitleWaitsForAKey() {
+    const Ref<MenuSceneControl> menu = FindFirst<MenuSceneControl>();
+    return menu && !menu->isAnyKey;
+}
+
 class Monkey {
 public:
     Monkey(Playthrough& play, std::uint64_t seed) : play_(play), random_(seed) {}
@@ -78,7 +84,7 @@ public:
                 throw PlayFailure("the player is stuck");
             }
             Step();
-            steady = CanPlay() || PanelAnswers() ? steady + 1 : 0;
+            steady = CanPlay() || PanelAnswers() || TitleWaitsForAKey() ? steady + 1 : 0;
         }
     }
 
