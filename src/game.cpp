@@ -21,7 +21,7 @@ Game::~Game() {
 }
 
 void Game::Begin() {
-    LoadSceneNow(SceneExists(SceneName::GameStart) ? SceneName::GameStart : SceneName::MainMenu);
+    LoadSceneNow(SceneName::GameStart);
 }
 
 void Game::Quit() {

@@ -51,6 +51,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Action("ShowTimeEnd", &GameManager::ShowTimeEnd);
     schema.Action("KillPlayer", &GameManager::KillPlayer);
     schema.Action("NearestSavePoint", &GameManager::NearestSavePoint);
+    schema.Action("LoadSceneByName", &GameManager::LoadSceneByName);
     schema.Action("ShowBlackScreen", &GameManager::ShowBlackScreen);
     schema.Action("SetIfCanChangeWorld", &GameManager::SetIfCanChangeWorld);
 }

@@ -56,7 +56,6 @@ void LogoShowUp::PullBack() {
 
 void LogoShowUp::OnTick() {
     if (!isActive) return;
-    AllowInput(false);  // the checkpoint hands it out a little after every spawn
     if (!isTouch) {
         if (Input::AnyPressed()) PullBack();
         return;
@@ -69,6 +68,11 @@ void LogoShowUp::OnTick() {
         if (const Ref<Animator> cat = GameManager::Instance()._animator) cat->SetTrigger("getUp");
     }
     if (_z <= kHandOverZ) HandOver();
+}
+
+// The checkpoint hands out input a little after a spawn; it is taken back before anything reads it.
+void LogoShowUp::OnLateTick() {
+    if (isActive) AllowInput(false);
 }
 
 void LogoShowUp::SetDepth(float z) {

@@ -22,6 +22,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnTick() override;
+    void OnLateTick() override;
 
 private:
     void SetDepth(float z);
