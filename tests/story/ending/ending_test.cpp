@@ -1,0 +1,99 @@
+#include "cat/camera/camera_controller.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_text.h"
+#include "framework/records/game_time_recorder.h"
+#include "framework/save/data_store.h"
+#include "story/ending/cut_scene_final.h"
+#include "story/media/video_subtitles.h"
+#include "support/level.h"
+
+namespace talvoro {
+namespace {
+
+bool IsIn(std::string_view scene) {
+    return ActiveScene().Name() == scene;
+}
+
+using FinalShow = Level;
+
+TEST_F(FinalShow, RunsOnceKeepsItsTimeThroughAPauseAndNeedsNoCurtain) {
+    Open(
+        "{use: level/checkpoint}, {use: cat/zone, name: Final, at: [10, 0], "
+        "CutScene_Final: {playerShowPoint: ., cameraShowPoint: View}}, "
+        "{name: View, at: [50, 8, -45]}");
+    PlayUntil(HasInput);
+    PutCat(10);
+    EXPECT_TRUE(DataStore::ReadOrNew<GameCompleted>(SaveKey::GameCompleted).isCompleted);
+
+    Play(5);
+    EXPECT_FALSE(HasInput());
+    Hub().Pause();
+    Play(4);
+    Hub().Resume();
+    PutCat(10);
+    Play(5.2f);
+    EXPECT_NEAR(Hub()._cameraController->Position().x, 50, 0.01);
+    const float x = Cat().Position().x;
+    Play(1);
+    EXPECT_NEAR(Cat().Position().x - x, 5.1 / 2, 0.2);
+    EXPECT_NEAR(PlayUntil([] { return IsIn("Ending"); }), 9, 0.2);
+}
+
+struct Journey {
+    int embers;  // of 125
+    const char* film;
+    const char* subtitles;
+    const char* spirits;
+};
+
+class Ending : public Stage, public ::testing::WithParamInterface<Journey> {
+protected:
+    static void SaveWith(int embers) {
+        CollectionConfig record;
+        record.allCollectedElementNum = 125;
+        auto& items = record.sceneCollectionData.emplace_back().collectionData;
+        items.resize(125);
+        for (int i = 0; i < embers; ++i) items[i].isEat = 1;
+        StorageLoadAndSave::SaveCollectionData(record);
+    }
+    static const std::string& Total(const std::string& row) {
+        return At<UiText>("Totals/rows/" + row + "/value").text;
+    }
+};
+
+TEST_P(Ending, FollowsTheEmbersAndLeadsThroughTheCreditsToTheMenu) {
+    SaveWith(GetParam().embers);
+    StorageLoadAndSave::SaveDeathCountData({7});
+    GameTimeRecorder& clock = GameTimeRecorder::Instance();
+    clock.TimeSpend = 3725.9f;
+    clock.IsCountingTime = false;
+    LoadSceneNow("Ending");
+    Step();
+    clock.IsCountingTime = true;
+    Play(2);
+
+    EXPECT_TRUE(At(GetParam().film).IsActive());
+    EXPECT_NE(At("Normal").IsActive(), At("Perfect").IsActive());
+    EXPECT_EQ(At<VideoSubtitles>("Subtitles").fileName, GetParam().subtitles);
+    EXPECT_NE(At<UiText>("Subtitles/words").text, "");
+    EXPECT_EQ(Total("time"), "01:02:05");
+    EXPECT_EQ(Total("embers"), std::to_string(GetParam().embers));
+    EXPECT_EQ(Total("spirits"), GetParam().spirits);
+    EXPECT_EQ(Total("deaths"), "7");
+    EXPECT_FALSE(clock.IsCountingTime);
+    EXPECT_NEAR(clock.ReadSpendTime(), 3726.9, 0.05);
+
+    PlayUntil([] { return At("Credits").IsActive(); }, 40);
+    Play(31);
+    EXPECT_NEAR(At<Slider>("Credits/bar").Value(), 1.0 / 7, 0.002);
+    EXPECT_NEAR(PlayUntil([] { return IsIn("MainMenu"); }), 7, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachSideOfFourFifths, Ending,
+                         ::testing::Values(Journey{99, "Normal", "Ending_1_", "24"},
+                                           Journey{100, "Perfect", "Ending_2_", "25"}),
+                         [](const auto& info) { return std::string(info.param.film); });
+
+}  // namespace
+
+}  // namespace talvoro
