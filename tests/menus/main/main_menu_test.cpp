@@ -78,15 +78,17 @@ TEST_F(MainMenu, EveryScreenOpensAndClosesByTouchAndByKeys) {
     };
     SaveReached({{"Level1", 0}});
     OpenMenu();
-    Keys({Down});
     for (const bool touch : {false, true}) {
         const auto open = [&](const Screen& screen) {
+            for (int i = 0; !touch && i < 6 && !At<CustomToggle>(screen.item).IsOn(); ++i) {
+                Keys({Down});
+            }
             touch ? Choose({screen.item}) : Keys({Confirm});
             EXPECT_EQ(TopPanel(), screen.panel);
         };
         const auto close = [&](const Screen& screen) {
             const std::string back = At(screen.screen).Descendant("Back")->Path();
-            touch ? Choose({back.c_str()}) : Keys({Menu, Down});
+            touch ? Choose({back.c_str()}) : Keys({Menu});
             EXPECT_FALSE(At(screen.screen).IsActive()) << screen.screen;
         };
         for (const auto& branch : branches) {
@@ -173,7 +175,8 @@ TEST_F(MainMenu, TheLoadScreenOffersAllUpToTheFurthestPointAndCountsEachStretch)
     using enum eSettleAccountsType;
     StorageLoadAndSave::SaveCollectionData(
         {.sceneCollectionData = {{1, 0, 0, "Level1", {{"101", 1}, {"102", 0}, {"103", 1}}}},
-         .settleAccountsData = {{LoadPoint, 1, 100, 1}, {LoadPoint, 2, 102, 1}, {LoadPoint, 3, 103, 1}}});
+         .settleAccountsData = {
+             {LoadPoint, 1, 100, 1}, {LoadPoint, 2, 102, 1}, {LoadPoint, 3, 103, 1}}});
     OpenMenu();
     Choose({"Menu/Sheet/items/Load", "LoadMenu/Confirm"});
     EXPECT_EQ(Items(), "------------");
@@ -194,7 +197,8 @@ TEST_F(MainMenu, TheLoadScreenOffersAllUpToTheFurthestPointAndCountsEachStretch)
 
 TEST_F(MainMenu, ChallengesShowTheBestTimeOfEachTabWhateverTheRecordsHold) {
     SaveBoxes(17, {1, 2, 17});
-    StorageLoadAndSave::SaveBoxTimeRecordData({{{"Level1_Box1", 70}, {"Level1_Box1", 65.5f}}}, true);
+    StorageLoadAndSave::SaveBoxTimeRecordData({{{"Level1_Box1", 70}, {"Level1_Box1", 65.5f}}},
+                                              true);
     StorageLoadAndSave::SaveBoxTimeRecordData({{{"Level1_Box2", 12}}}, false);
     OpenMenu();
     Choose({"Menu/Sheet/items/Other", "OtherMenu/items/Boxes"});

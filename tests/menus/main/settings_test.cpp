@@ -94,14 +94,15 @@ TEST_F(Settings, TheLanguageRollWrapsAndSnapsToWholeRows) {
 class Skins : public MenuStage {
 protected:
     void OpenWith(int collected) {
-        StorageLoadAndSave::SaveCollectionData({.alreadyCollectedElementNum = collected,
-                                                .sceneCollectionData = {Chapter(collected)}});
+        StorageLoadAndSave::SaveCollectionData(
+            {.alreadyCollectedElementNum = collected, .sceneCollectionData = {Chapter(collected)}});
         OpenMenu();
         Choose({"Menu/Sheet/items/Other", "OtherMenu/items/Coats"});
     }
     static SceneItemInfo Chapter(int embers) {
         SceneItemInfo chapter{1, 0, 0, "Level1"};
-        for (int i = 1; i <= embers; ++i) chapter.collectionData.push_back({std::to_string(100 + i), 1});
+        for (int i = 1; i <= embers; ++i)
+            chapter.collectionData.push_back({std::to_string(100 + i), 1});
         return chapter;
     }
     static bool Wears(const std::string& skin) {
@@ -122,8 +123,8 @@ TEST_F(Skins, AreEarnedByTensAndNeverLost) {
     EXPECT_EQ(DataStore::ReadOrNew<SkinUnlockInfo>(SaveKey::CatSkinIndexUnlocked).index, 4);
 
     OpenWith(99);
-    for (const char* skin : {"soot", "tabby", "calico", "moss", "dapple", "frost", "blossom",
-                             "midnight", "lantern"}) {
+    for (const char* skin :
+         {"soot", "tabby", "calico", "moss", "dapple", "frost", "blossom", "midnight", "lantern"}) {
         Press(Right);
         Play(1.1f);
         Keys({Confirm, Confirm});
