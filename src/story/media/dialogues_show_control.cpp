@@ -12,7 +12,8 @@ constexpr Vec2 kOutline[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 
 std::string WithLineBreaks(std::string text) {
     for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-        text.replace(at, 2, "\n");
+        text.erase(at, 1);
+        text[at] = '\n';
     }
     return text;
 }

@@ -46,6 +46,10 @@ struct Journey {
     const char* spirits;
 };
 
+void PrintTo(const Journey& journey, std::ostream* out) {
+    *out << journey.film;
+}
+
 class Ending : public Stage, public ::testing::WithParamInterface<Journey> {
 protected:
     static void SaveWith(int embers) {
@@ -92,7 +96,7 @@ TEST_P(Ending, FollowsTheEmbersAndLeadsThroughTheCreditsToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(OnEachSideOfFourFifths, Ending,
                          ::testing::Values(Journey{99, "Normal", "Ending_1_", "24"},
                                            Journey{100, "Perfect", "Ending_2_", "25"}),
-                         [](const auto& info) { return std::string(info.param.film); });
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 
