@@ -13,12 +13,6 @@
 namespace talvoro {
 namespace {
 
-bool IsSavedPastTheShrine() {
-    constexpr int kLastCheckPointBefore = 17;
-    const CheckpointInfo saved = StorageLoadAndSave::LoadCheckPointData();
-    return saved.currentSaveSceneName == "Level1" && saved.currentSaveID > kLastCheckPointBefore;
-}
-
 void MoveCameraTo(const Object& point, float seconds) {
     constexpr float kCloseUp = -40;
     Object& camera = GameManager::Instance()._cameraController->Owner();
@@ -26,6 +20,12 @@ void MoveCameraTo(const Object& point, float seconds) {
 }
 
 }  // namespace
+
+bool IsSavedPastTheShrine() {
+    constexpr int kLastCheckPointBefore = 17;
+    const CheckpointInfo saved = StorageLoadAndSave::LoadCheckPointData();
+    return saved.currentSaveSceneName == "Level1" && saved.currentSaveID > kLastCheckPointBefore;
+}
 
 void CatTrigger::OnBodyEnter(Collider& other) {
     if (other.HasTag(TagName::Player)) OnCatEnter(*GameManager::Instance().Player);

@@ -8,6 +8,9 @@ namespace talvoro {
 
 class PlayerControl;
 
+// Whether the stored save point lies in Level1, beyond the place where the double jump is given.
+bool IsSavedPastTheShrine();
+
 class CatTrigger : public Component {
 public:
     void OnBodyEnter(Collider& other) override;
