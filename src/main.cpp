@@ -9,21 +9,46 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/device/window.h"
+#include "framework/save/global_config.h"
 #include "game.h"
 
 namespace talvoro {
 namespace {
 
-constexpr char kUsage[] = R"(usage: talvoro [--window WIDTHxHEIGHT]
+constexpr char kUsage[] = R"(usage: talvoro [--window WIDTHxHEIGHT] [--debug on|off]
 
   --window 1280x720   play in a window of that size instead of on the whole screen
+  --debug on          switch the debug menu (F1 in a level) on, until it is switched off
   --help              show this text
 )";
 
-int Play(std::optional<PixelSize> windowSize) try {
-    Window::Open(kGameTitle, windowSize);
+struct Options {
+    std::optional<PixelSize> windowSize;
+    std::optional<bool> debug;
+};
+
+std::optional<Options> ReadOptions(const std::vector<std::string_view>& arguments) {
+    if (arguments.size() % 2 != 0) return std::nullopt;
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string_view name = arguments[i];
+        const std::string_view value = arguments[i + 1];
+        if (name == "--window" && PixelSize::Parse(value)) {
+            options.windowSize = PixelSize::Parse(value);
+        } else if (name == "--debug" && (value == "on" || value == "off")) {
+            options.debug = value == "on";
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int Play(const Options& options) try {
+    Window::Open(kGameTitle, options.windowSize);
     if (!Mixer::Open()) Log("There is no sound card; playing silently.");
     Game game(std::random_device{}());
+    if (options.debug) GlobalConfig::SetDebugEnable(*options.debug);
     game.Begin();
     RunMainLoop();
     game.Quit();
@@ -34,10 +59,7 @@ int Play(std::optional<PixelSize> windowSize) try {
 }
 
 int Main(const std::vector<std::string_view>& arguments) {
-    if (arguments.empty()) return Play(std::nullopt);
-    if (arguments.size() == 2 && arguments[0] == "--window") {
-        if (const auto size = PixelSize::Parse(arguments[1])) return Play(size);
-    }
+    if (const auto options = ReadOptions(arguments)) return Play(*options);
     const bool asked = arguments[0] == "--help" || arguments[0] == "-h";
     std::fputs(kUsage, asked ? stdout : stderr);
     return asked ? 0 : 2;
