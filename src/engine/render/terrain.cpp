@@ -41,6 +41,7 @@ void Terrain::Describe(Schema<Terrain>& schema) {
     schema.Field("palette", &Terrain::palette).Required();
     schema.Field("style", &Terrain::style);
     schema.Field("edge", &Terrain::edge);
+    schema.Field("fill", &Terrain::fill);
     schema.Field("ghost", &Terrain::ghost);
 }
 
@@ -90,8 +91,8 @@ void Terrain::Dress() {
              .tuftShare = rules->tuftShare};
     roughness_ = rules->roughness;
     body_ = std::make_shared<Material>("terrain");
-    body_->SetColor("_Near", role(rules->near));
-    body_->SetColor("_Deep", role(rules->deep));
+    body_->SetColor("_Near", fill.value_or(role(rules->near)));
+    body_->SetColor("_Deep", fill.value_or(role(rules->deep)));
 }
 
 void Terrain::OnInvisible() {

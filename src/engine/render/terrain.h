@@ -15,7 +15,8 @@ public:
     Node palette;
     Node style = Node::Scalar("earth");  // a file of content/data/terrain
     bool edge = true;                    // what can be stood on has the bright edge
-    bool ghost = false;                  // ground of the other world: a dotted outline, not solid
+    std::optional<Color> fill;  // in place of the style's colours, for rock in the background
+    bool ghost = false;         // ground of the other world: a dotted outline, not solid
 
     static void Describe(Schema<Terrain>& schema);
 
