@@ -65,6 +65,10 @@ TEST_F(Guides, AMuralPaintsItselfInBothWorldsAndAPaintingGivesTheDoubleJump) {
 TEST_F(Guides, AFlyoverPlaysOnceForBothWorlds) {
     Begin("{use: story/flyover, at: [5, 0], with: {points: [[30, 5]], times: [1], holds: [1]}}");
     WalkUntilStopped();
+    Hub().Pause();
+    Play(10);
+    EXPECT_FALSE(HasInput()) << "it holds in a pause";
+    Hub().Resume();
     PlayUntil([] { return Hub()._cameraController->Position().x > 34; }, 3);
     PlayUntil(HasInput);
     for (int world = 0; world < 2; ++world) {
