@@ -56,8 +56,8 @@ class Bake(unittest.TestCase):
         return errors
 
     def colour(self, name, at=(5, 5)):
-        with Image.open(self.out / f"art/{name}.png") as image:
-            return image.getpixel(at)
+        with Image.open(self.out / f"art/{name}.webp") as image:
+            return image.convert("RGBA").getpixel(at)
 
     def test_pictures_come_out_per_palette_with_their_measures(self):
         parts = """<g id="a" data-box="0 0 200 100" data-pivot="50 100" data-border="1 2 3 4"
@@ -89,17 +89,17 @@ class Bake(unittest.TestCase):
         self.write("art/gone.svg", svg(""))
         self.write("scenes/One.yaml", "children: []")
         self.bake()
-        untouched = (self.out / "art/a@day.png").stat().st_mtime_ns
+        untouched = (self.out / "art/a@day.webp").stat().st_mtime_ns
 
         self.write("art/palettes.yaml", PALETTES.replace("#0000ff", "#00ff00"))
         (self.root / "content/art/gone.svg").unlink()
         self.bake()
-        self.assertEqual((self.out / "art/a@day.png").stat().st_mtime_ns, untouched)
-        self.assertFalse((self.out / "art/gone.png").exists())
+        self.assertEqual((self.out / "art/a@day.webp").stat().st_mtime_ns, untouched)
+        self.assertFalse((self.out / "art/gone.webp").exists())
         self.assertNotIn("gone", read_index(self.out))
         self.assertTrue((self.out / "scenes/One.yaml").exists())
 
-        (self.out / "art/a@night.png").unlink()
+        (self.out / "art/a@night.webp").unlink()
         self.bake()
         self.assertEqual(self.colour("a@night"), (0, 255, 0, 255))
 
@@ -125,7 +125,7 @@ class Bake(unittest.TestCase):
         for process in [self.start(out, self.root / "cache") for out in outs]:
             self.assertEqual(process.communicate()[1], "")
         for out in outs:
-            self.assertEqual(len(list(out.glob("art/*.png"))), 6)
+            self.assertEqual(len(list(out.glob("art/*.webp"))), 6)
 
 
 class Backdrops(unittest.TestCase):
@@ -137,14 +137,14 @@ class Backdrops(unittest.TestCase):
         }
         self.assertTrue(bands)
         for name, entry in bands.items():
-            with self.subTest(name), Image.open(BAKED / f"art/{name}.png") as image:
+            with self.subTest(name), Image.open(BAKED / f"art/{name}.webp") as image:
                 width, height = image.size
                 below, above = (round(entry["border"][i] / entry["size"][1] * height) for i in (1, 3))
                 for rows in ((height - below, height), (0, above)):
                     if rows[0] < rows[1]:
-                        solid = image.crop((0, rows[0], width, rows[1])).getchannel("A")
+                        solid = image.convert("RGBA").crop((0, rows[0], width, rows[1])).getchannel("A")
                         self.assertEqual(solid.getextrema()[0], 255)
-                ends = (image.crop((x, 0, x + 1, height)).getchannel("A") for x in (0, width - 1))
+                ends = (image.convert("RGBA").crop((x, 0, x + 1, height)).getchannel("A") for x in (0, width - 1))
                 self.assertLess(ImageStat.Stat(ImageChops.difference(*ends)).mean[0], 2)
 
 

@@ -11,7 +11,7 @@ SYSTEM_FONTS = Path("/usr/share/fonts/truetype")
 FONTS = {
     "regular.ttf": SYSTEM_FONTS / "comfortaa/Comfortaa-Regular.ttf",
     "bold.ttf": SYSTEM_FONTS / "comfortaa/Comfortaa-Bold.ttf",
-    "fallback.ttc": SYSTEM_FONTS / "wqy/wqy-microhei.ttc",
+    "fallback.ttf": SYSTEM_FONTS / "wqy/wqy-microhei.ttc",
 }
 ANCHORS = {"start": 0, "middle": 0.5, "end": 1}
 
@@ -20,7 +20,7 @@ ANCHORS = {"start": 0, "middle": 0.5, "end": 1}
 def faces():
     from fontTools.ttLib import TTFont  # Imported late: it is slow, and few jobs need it.
 
-    fonts = [TTFont(FONTS[name], fontNumber=0, lazy=True) for name in ("bold.ttf", "fallback.ttc")]
+    fonts = [TTFont(FONTS[name], fontNumber=0, lazy=True) for name in ("bold.ttf", "fallback.ttf")]
     return [(font, font.getBestCmap()) for font in fonts]
 
 

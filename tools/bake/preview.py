@@ -31,7 +31,7 @@ def bake(drawing, pattern, out):
 
 def tile(path, name, colours, cell):
     """The picture over the distance of its own palette, as it will be seen."""
-    image = Image.open(path)
+    image = Image.open(path).convert("RGBA")
     image.thumbnail((min(cell * 4, SHEET_WIDTH), cell), Image.LANCZOS)
     behind = colours.get(name.partition("@")[2], {}).get("mid", "#6f6a8a")
     result = Image.new("RGB", (max(image.width, 110) + 8, image.height + CAPTION + 8), behind)
@@ -66,7 +66,7 @@ def main():
                 colours = bake(drawing.resolve(), options.palette, Path(scratch))
             except BakeError as error:
                 sys.exit(f"{drawing}: {error}")
-        paths = sorted(Path(scratch).rglob("*.png"), key=lambda p: (p.stem.partition("@")[2], p))
+        paths = sorted(Path(scratch).rglob("*.webp"), key=lambda p: (p.stem.partition("@")[2], p))
         lay_out([tile(path, path.stem, colours, options.cell) for path in paths]).save(options.sheet)
 
 

@@ -26,7 +26,7 @@ def fingerprint(content, path, sources):
     data = (content / path).read_bytes()
     if path == PICTURE_INDEX:  # It lists every picture of the game; only the film's own count.
         entries = data.decode().split("picture ")[1:]
-        data = "".join(e for e in entries if f"art/{e.split()[0]}.png" in sources).encode()
+        data = "".join(e for e in entries if f"art/{e.split()[0]}.webp" in sources).encode()
     return hashlib.sha1(data).hexdigest()
 
 

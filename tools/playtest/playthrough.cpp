@@ -83,7 +83,7 @@ int Playthrough::FramesIn(float seconds) const {
 
 void Playthrough::Shoot(const std::filesystem::path& file) {
     DrawFrame();
-    if (!Surface::SavePng(file)) throw PlayFailure("can't write " + file.string());
+    if (!Surface::Save(file)) throw PlayFailure("can't write " + file.string());
 }
 
 }  // namespace talvoro

@@ -1,5 +1,5 @@
-// Shoots a level's pictures for the menus, as a step of the build: DIR/tabN.png at each entry of
-// the load screen, or DIR/SCENE.png around the middle ember of a box.
+// Shoots a level's pictures for the menus, as a step of the build: DIR/tabN.jpg at each entry of
+// the load screen, or DIR/SCENE.jpg around the middle ember of a box.
 
 #include <fmt/core.h>
 
@@ -32,7 +32,7 @@ int ShootStills(const PlaytestOptions& options) {
     // Every other picture is of the inside world.
     const auto shoot = [&](const std::string& name, Vec2 at, int number) {
         tour.Look(at, number % 2 == 1);
-        play.Shoot(folder / (name + ".png"));
+        play.Shoot(folder / (name + ".jpg"));
     };
 
     for (const Ref<SettleAccountItem>& point : FindAll<SettleAccountItem>()) {

@@ -77,10 +77,13 @@ std::vector<std::uint8_t> ReadPixels() {
     return rgb;
 }
 
-bool SavePng(const std::filesystem::path& file) {
+bool Save(const std::filesystem::path& file) {
     const auto pixels = ReadPixels();
     std::error_code ignored;  // a folder that can't be made shows when the file is written
     std::filesystem::create_directories(file.parent_path(), ignored);
+    if (file.extension() == ".jpg") {
+        return stbi_write_jpg(file.c_str(), size.width, size.height, 3, pixels.data(), 88) != 0;
+    }
     return stbi_write_png(file.c_str(), size.width, size.height, 3, pixels.data(), 0) != 0;
 }
 

@@ -26,6 +26,6 @@ unsigned ColorTexture();
 std::vector<std::uint8_t> ReadPixels();
 
 // Saves the picture as last drawn, creating the folders on the way.
-bool SavePng(const std::filesystem::path& file);
+bool Save(const std::filesystem::path& file);
 
 }  // namespace talvoro::Surface

@@ -1,8 +1,26 @@
 #include "engine/render/image.h"
 
 #include <stb/stb_image.h>
+#include <webp/decode.h>
+
+#include "engine/device/files.h"
 
 namespace talvoro {
+namespace {
+
+Image LoadWebp(const std::filesystem::path& file) {
+    const std::string bytes = Files::Read(file).value_or("");
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    Image image;
+    if (!WebPGetInfo(data, bytes.size(), &image.width, &image.height)) return {};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    const bool whole = WebPDecodeRGBAInto(data, bytes.size(), image.pixels.data(),
+                                          image.pixels.size(), image.width * 4) != nullptr;
+    if (!whole) return {};
+    return image;
+}
+
+}  // namespace
 
 void Image::Premultiply() {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -15,6 +33,7 @@ void Image::Premultiply() {
 }
 
 Image LoadImage(const std::filesystem::path& file) {
+    if (file.extension() == ".webp") return LoadWebp(file);
     Image image;
     stbi_uc* data = stbi_load(file.c_str(), &image.width, &image.height, nullptr, 4);
     if (!data) return {};

@@ -82,7 +82,7 @@ Pictures ReadIndex() {
         } else if (key == "size" && words >> pair.x >> pair.y) {
             picture->area = {{0, 0}, pair};
             picture->pixels = std::make_shared<PictureTexture>(
-                "art/" + picture->name + ".png", width, height, width > pair.x * kDense);
+                "art/" + picture->name + ".webp", width, height, width > pair.x * kDense);
         } else if (key == "pivot" && words >> pair.x >> pair.y) {
             picture->area = {-pair * picture->Size(), (1.f - pair) * picture->Size()};
         } else if (key == "border") {

@@ -47,7 +47,7 @@ Font::Font(FontWeight weight) : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library) != 0) throw std::runtime_error("FreeType won't start");
     faces_->bold = weight == FontWeight::Bold;
     faces_->primary = faces_->Open(faces_->bold ? "bold.ttf" : "regular.ttf");
-    faces_->fallback = faces_->Open("fallback.ttc");
+    faces_->fallback = faces_->Open("fallback.ttf");
 }
 
 Font::~Font() = default;

@@ -30,7 +30,7 @@ void Still::OnCreate() {
 }
 
 void Still::Show(const std::string& name) {
-    const Image image = LoadImage(content::Locate("stills/" + name + ".png").value_or(""));
+    const Image image = LoadImage(content::Locate("stills/" + name + ".jpg").value_or(""));
     if (image.pixels.empty()) return;
     shot = name;
     const Ref<UiImage> view = Get<UiImage>();

@@ -10,7 +10,7 @@ namespace talvoro {
 // until there is one.
 class Still : public Component {
 public:
-    std::string shot;  // "stills/SHOT.png" in the content folder
+    std::string shot;  // "stills/SHOT.jpg" in the content folder
 
     static void Describe(Schema<Still>& schema);
 

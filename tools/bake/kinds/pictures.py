@@ -1,4 +1,4 @@
-"""SVG drawings to PNG pictures, once per palette, and their index. See docs/art.md."""
+"""SVG drawings to WebP pictures, once per palette, and their index. See docs/art.md."""
 
 import copy
 import io
@@ -225,9 +225,9 @@ def bake_picture(out, name, drawing, settings):
     if not all(0 < side <= LARGEST_SIDE for side in pixels):
         raise BakeError(f"{name} is {pixels[0]} x {pixels[1]} pixels; the most is {LARGEST_SIDE}")
     image = rasterise(drawing, (left, top, width, height), pixels)
-    path = out / "art" / f"{name}.png"
+    path = out / "art" / f"{name}.webp"
     path.parent.mkdir(parents=True, exist_ok=True)
-    image.save(path)
+    image.save(path, lossless=True, method=1, quality=25)  # the last two only trade time for size
 
     middle = f"{left + width / 2} {top + height / 2}"
     pivot_x, pivot_y = numbers(settings.get("data-pivot", middle), 2)
