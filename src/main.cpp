@@ -49,6 +49,8 @@ int Play(const Options& options) try {
     if (!Mixer::Open()) Log("There is no sound card; playing silently.");
     Game game(std::random_device{}());
     if (options.debug) GlobalConfig::SetDebugEnable(*options.debug);
+    // The debug log is chatty; a player only gets its warnings and errors.
+    if (!GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Warning);
     game.Begin();
     RunMainLoop();
     game.Quit();

@@ -8,8 +8,10 @@ namespace talvoro {
 namespace {
 
 LogSink sink;
+LogLevel threshold = LogLevel::Info;
 
 void Write(LogLevel level, std::string_view prefix, std::string_view message) {
+    if (level < threshold) return;
     if (sink) {
         sink(level, message);
     } else {
@@ -29,6 +31,7 @@ void LogWarning(std::string_view message) {
 void LogError(std::string_view message) {
     Write(LogLevel::Error, "error: ", message);
 }
+void SetLogThreshold(LogLevel level) { threshold = level; }
 void SetLogSink(LogSink newSink) {
     sink = std::move(newSink);
 }

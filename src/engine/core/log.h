@@ -11,6 +11,9 @@ void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 
+// Drops what is less grave than `level`.
+void SetLogThreshold(LogLevel level);
+
 // Sends the log somewhere other than standard error; an empty sink puts it back.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 void SetLogSink(LogSink sink);
