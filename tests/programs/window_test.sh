@@ -13,10 +13,23 @@ trap 'kill $server; rm -rf "$scratch"' EXIT
 read -r number < display
 export DISPLAY=:$number
 
-# The game opens a window of the size asked for, and ends in good order when told to.
+# The game opens a window of the size asked for, takes a new player from its boot into the first
+# chapter by the Enter key alone, and ends in good order when told to. The chapter shows in the
+# saves: it writes its load point, which a new game's empty record doesn't have.
+reached_level() {
+    /usr/bin/python3 -c 'import sys
+sys.exit(b"saveID\":0" not in bytes(c ^ 0x5b for c in open(sys.argv[1], "rb").read()))' \
+        "$scratch/talvoro/data\\Save/CheckPointInfo.dat" 2> /dev/null
+}
 "$build/talvoro" --window 800x450 &
 game=$!
 check 0 '800x450' timeout 120 xdotool search --sync --onlyvisible --name Talvoro getwindowgeometry
+xdotool search --onlyvisible --name Talvoro windowfocus --sync
+until reached_level; do
+    kill -0 $game && ((SECONDS < 600)) || exit 1
+    xdotool key Return
+    sleep 1
+done
 kill $game
 wait $game || exit 1
 

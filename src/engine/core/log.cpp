@@ -31,7 +31,9 @@ void LogWarning(std::string_view message) {
 void LogError(std::string_view message) {
     Write(LogLevel::Error, "error: ", message);
 }
-void SetLogThreshold(LogLevel level) { threshold = level; }
+void SetLogThreshold(LogLevel level) {
+    threshold = level;
+}
 void SetLogSink(LogSink newSink) {
     sink = std::move(newSink);
 }

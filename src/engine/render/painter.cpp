@@ -164,7 +164,8 @@ void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& par
 
     const bool covers = style.blend == Blend::Alpha && style.color.a >= 1;
     // The shader clamps a tint before it meets the texture; plain patches must match.
-    const Color tint{Clamp01(style.color.r), Clamp01(style.color.g), Clamp01(style.color.b), Clamp01(style.color.a)};
+    const Color tint{Clamp01(style.color.r), Clamp01(style.color.g), Clamp01(style.color.b),
+                     Clamp01(style.color.a)};
     const auto place = [&](Vec2 uv) {
         return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
     };

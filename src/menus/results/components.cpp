@@ -9,7 +9,8 @@
 namespace talvoro {
 
 void RegisterMenusResults() {
-    Register<SettleAccountItem, SettlementControl, SettlementToggleGroup, SpiritGroup, SpiritState>();
+    Register<SettleAccountItem, SettlementControl, SettlementToggleGroup, SpiritGroup,
+             SpiritState>();
 }
 
 }  // namespace talvoro

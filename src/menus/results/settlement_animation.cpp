@@ -49,7 +49,8 @@ int GetHead(int count) {
 Sequence SettlementToggleGroup::SettlementAnimation(bool firstFinish) {
     if (canvasGroup->alpha < 0.5f) Run(ShowSettlementUI(1));
     co_await Seconds(1);
-    for (int i = FirstNewElement(); i < currentLevelElementNum && i < std::ssize(elementList); ++i) {
+    for (int i = FirstNewElement(); i < currentLevelElementNum && i < std::ssize(elementList);
+         ++i) {
         elementList[i]->SetActive(true);
         co_await Seconds(kBeat);
     }
@@ -83,12 +84,15 @@ Ref<Object> SettlementToggleGroup::CreateSpark(Vec3 position, Object& parent) {
 
 Sequence SettlementToggleGroup::SendSparksToSpirits() {
     int count = currentElement;
-    for (int i = FirstNewElement(); i < currentLevelElementNum && i < std::ssize(elementList); ++i) {
+    for (int i = FirstNewElement(); i < currentLevelElementNum && i < std::ssize(elementList);
+         ++i) {
         const Ref<Object> spark = CreateSpark(elementList[i]->Position(), *elementPos);
         const int target = count++ / elementToSpirit;
         const auto fly = [this, spark, target] {
             if (target >= std::ssize(spirits)) return spark->Destroy();
-            Fly(spark, spirits[target]->Position()).OnComplete([=, this] { SettlementSpirlt(spark); });
+            Fly(spark, spirits[target]->Position()).OnComplete([=, this] {
+                SettlementSpirlt(spark);
+            });
         };
         if (spark) Run(DelayAction(fly, kSparkWait));
         co_await Seconds(kBeat);

@@ -23,9 +23,10 @@ constexpr float kSlack = 0.25f;
 class Cutscene : public Level {
 protected:
     void OpenWith(const std::string& objects, const std::string& scene = "Test") {
-        Open("{use: level/checkpoint, with: {load: true}}, {use: level/checkpoint, at: [200, 0]}, " +
-                 objects,
-             "sceneNum: 9", scene);
+        Open(
+            "{use: level/checkpoint, with: {load: true}}, {use: level/checkpoint, at: [200, 0]}, " +
+                objects,
+            "sceneNum: 9", scene);
     }
 
     void PauseAWhile() {
@@ -68,7 +69,8 @@ TEST_F(Cutscene, TheOpeningIsOnlyForANewGame) {
         const char* scene;
         int checkpoint;
         std::vector<SaveIDInfo> reached;
-    } starts[] = {{"Level1", 0, {{"Level1", 0}, {"Level2", 0}}}, {"Level1", 1, {}}, {"Level2", 0, {}}};
+    } starts[] = {
+        {"Level1", 0, {{"Level1", 0}, {"Level2", 0}}}, {"Level1", 1, {}}, {"Level2", 0, {}}};
     for (const auto& start : starts) {
         StorageLoadAndSave::SaveCheckPointData({0, "Level1", start.reached});
         StorageLoadAndSave::SetNextSaveID(start.scene, start.checkpoint);
