@@ -71,6 +71,8 @@ void Playthrough::Step() {
     if (options_.show) {
         pacer_.WaitForFrame();
         ShowFrame(1 / options_.fps);
+    } else if (stepFrame) {
+        stepFrame();
     } else {
         StepFrame(1 / options_.fps);
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "engine/app/frame_pacer.h"
@@ -29,6 +30,7 @@ public:
 
     // One frame, unless the game has quit.
     void Step();
+    std::function<void()> stepFrame;  // in place of the plain frame, for timing it
     int FramesIn(float seconds) const;
 
     // Saves what the player sees now. It takes no frame, so it never changes a run.

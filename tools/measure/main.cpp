@@ -1,0 +1,111 @@
+// The figures of the whole game that tools/measure.sh prints.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "../playtest/route_player.h"
+#include "engine/frame.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/scenes.h"
+#include "framework/game/game_manager.h"
+
+namespace talvoro {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: measure start | load SCENE | frames ROUTE | drawn ROUTE | growth SCENE";
+constexpr float kFrame = 1.0f / 60;
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+long PeakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+long ResidentMiB() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+void Frame(bool draw) {
+    StepFrame(kFrame, draw);
+    if (draw) FinishDrawing();
+}
+
+// The frames of a route's level, less its first half second, which passes behind black.
+void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
+    std::vector<double> times;
+    play.stepFrame = [&] {
+        const double time = MillisecondsOf([draw] { Frame(draw); });
+        const GameManager* hub = GameManager::Existing();
+        if (hub && hub->Player && ActiveScene().Age() > 0.5) times.push_back(time);
+    };
+    RoutePlayer(play, false).Play(ReadRoute(route));
+    std::ranges::sort(times);
+    fmt::print("median {:.3f} ms, 99th percentile {:.3f} ms, worst {:.1f} ms, peak {} MiB\n",
+               times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back(),
+               PeakMiB());
+}
+
+// The first round of each lets the caches fill.
+void WatchGrowth(Playthrough& play, const std::string& scene) {
+    play.BeginIn(scene, 3);
+    const auto settle = [](int frames) {
+        for (int frame = 1; frame <= frames; ++frame) Frame(frame % 60 == 0);
+    };
+    const auto repeat = [](const char* what, int count, const std::function<void()>& action) {
+        for (int i = 0; i < 5; ++i) action();
+        const long before = ResidentMiB();
+        for (int i = 0; i < count; ++i) action();
+        fmt::print("{} {}: {} to {} MiB; ", count, what, before, ResidentMiB());
+    };
+    repeat("deaths", 200, [&] {
+        GameManager::Instance().KillPlayer();
+        settle(180);
+    });
+    repeat("loads", 50, [&] {
+        play.BeginIn(scene, 3);
+        settle(60);
+    });
+    fmt::print("\n");
+}
+
+int Measure(const PlaytestOptions& options) {
+    const auto& words = options.operands;
+    const std::string what = words.empty() ? "" : words[0];
+    if (words.size() != (what == "start" ? 1 : 2)) throw UsageError(kUsage);
+    SetLogThreshold(LogLevel::Warning);
+    Playthrough play(options);
+    if (what == "start") {
+        play.Begin();
+        Frame(true);
+    } else if (what == "load") {
+        fmt::print("{:.0f} ms\n", MillisecondsOf([&] { LoadSceneNow(words[1]); }));
+    } else if (what == "frames" || what == "drawn") {
+        TimeFrames(play, words[1], what == "drawn");
+    } else if (what == "growth") {
+        WatchGrowth(play, words[1]);
+    } else {
+        throw UsageError(kUsage);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace talvoro
+
+int main(int argc, char** argv) {
+    return talvoro::RunTool({argv + 1, argv + argc}, talvoro::kUsage, talvoro::Measure);
+}
