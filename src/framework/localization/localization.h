@@ -15,6 +15,11 @@ public:
     virtual void LocalizationLanguage() = 0;
 };
 
+// A language's index, for a list of them. The stored choice is a LanguageInfo.
+struct LanguageData {
+    int currentLanguage = 0;
+};
+
 // Whose buttons the prompts speak of.
 enum class Platform { WindowsPlayer, XboxOne, Phone };
 

@@ -15,11 +15,17 @@ enum class AllLanguages { Stays, IsReplaced };
 // The picture's twin in the player's language, or else the picture itself.
 const Picture* Localized(const Picture* picture, std::string_view path, AllLanguages all) {
     if (!picture) return nullptr;
-    const std::string_view name =
-        std::string_view(picture->name).substr(picture->name.rfind('/') + 1);
+    std::string_view name = std::string_view(picture->name).substr(picture->name.rfind('/') + 1);
     const size_t at = name.find('@');
+    if (at == name.npos) return picture;
+
+    // A sprite overlooks what follows a second at sign; an image is left as it is.
+    const size_t tail = name.find('@', at + 1);
+    if (tail != name.npos && all == AllLanguages::Stays) return picture;
+    name = name.substr(0, tail);
+
     const size_t bar = name.find('_', at);
-    if (bar == name.npos || name.find_first_of("@_", bar + 1) != name.npos) return picture;
+    if (bar == name.npos || name.find('_', bar + 1) != name.npos) return picture;
 
     const bool forAll = all == AllLanguages::Stays && name.substr(at + 1, bar - at - 1) == kAll;
     const Picture* twin =

@@ -18,6 +18,7 @@ struct Range {
 };
 constexpr Range kCount{0, 1e9};
 constexpr Range kIndex{0, 9999};
+constexpr Range kAnyIndex{-1e9, 1e9};  // its reader knows what to make of a wrong one
 constexpr Range kSeconds{0, 1e7};
 
 // Each record is described once, for both directions: `field(name, member[, range])`.
@@ -101,7 +102,7 @@ void Fields(ComicInfo& r, auto& field) {
     field("index", r.index, kIndex);
 }
 void Fields(LanguageInfo& r, auto& field) {
-    field("currentLanguage", r.currentLanguage, Range{0, 10});
+    field("currentLanguage", r.currentLanguage, kAnyIndex);
 }
 
 // Mends what a record's fields can't say one by one. False when it is beyond mending.

@@ -26,6 +26,7 @@ void LanguageToggleGroup::OnEnable() {
     MenuScreen::OnEnable();
     currentLanguage = Localization::Instance().GetLanguageCount();
     if (currentLanguage <= 0) currentLanguage = Localization::IndexOf(Device::SystemLanguage());
+    if (currentLanguage > languageCount) currentLanguage = 1;  // it reads as English
     const int rows = languageCount / 2 - (currentLanguage - 1);
     beginUV = static_cast<float>(rows) * UVInterval() - kRestOffset;
     Scroll(beginUV);

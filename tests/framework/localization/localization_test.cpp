@@ -58,6 +58,8 @@ TEST_F(LocalizationTest, AChoiceShowsAtOnceAndIsStoredForTheNextLogin) {
 
     service.SaveLanguageChange(11);
     EXPECT_EQ(Shown("Label"), "Back");
+    service.InitLanguageByLogin();
+    EXPECT_EQ(Shown("Label"), "Back") << "an unknown index is English, not the system's";
 }
 
 TEST_F(LocalizationTest, EveryLanguageHasItsOwnTipsAndNoneIsEmpty) {
