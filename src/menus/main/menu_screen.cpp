@@ -1,5 +1,7 @@
 #include "menus/main/menu_screen.h"
 
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_text.h"
@@ -51,13 +53,17 @@ void PlaceList::Describe(Schema<PlaceList>& schema) {
     schema.Field("bgs", &PlaceList::bgs);
     schema.Field("bg", &PlaceList::bg).Required();
     schema.Field("number", &PlaceList::number).Required();
+    schema.Field("emptyNotice", &PlaceList::emptyNotice);
     schema.Action("ConfirmByMobile", &PlaceList::ConfirmByMobile);
 }
 
 void PlaceList::ChangeStatus() {
+    const bool empty = std::ranges::none_of(list, [](auto item) { return item->interactable; });
+    if (emptyNotice) emptyNotice->SetActive(empty);
+
     const int index = SelectedIndex();
     if (index < 0 || bgs.empty()) return;
-    if (index < std::ssize(bgs) && list[index]->interactable) bg->Show(bgs[index]);
+    if (index < std::ssize(bgs)) bg->Show(bgs[index]);
     number->text = FigureFor(index);
 }
 

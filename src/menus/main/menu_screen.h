@@ -30,6 +30,7 @@ public:
     std::vector<std::string> bgs;  // the name of a still for each item
     Ref<Still> bg;
     Ref<UiText> number;
+    Ref<Object> emptyNotice;  // veils the picture while every place is locked
 
     static void Describe(Schema<PlaceList>& schema);
 

@@ -180,10 +180,12 @@ TEST_F(MainMenu, TheLoadScreenOffersAllUpToTheFurthestPointAndCountsEachStretch)
     OpenMenu();
     Choose({"Menu/Sheet/items/Load", "LoadMenu/Confirm"});
     EXPECT_EQ(Items(), "------------");
+    EXPECT_TRUE(At("LoadMenu/view/empty").IsActive());
 
     SaveReached({{"Level1", 0}, {"Level2", 0}});
     Choose({"LoadMenu/Back", "Menu/Sheet/items/Load"});
     EXPECT_EQ(Items(), "*o-o--------");
+    EXPECT_FALSE(At("LoadMenu/view/empty").IsActive());
     EXPECT_EQ(Figure("LoadMenu"), "1 / 2");
     Choose({"LoadMenu/items/Place2"});
     EXPECT_EQ(Figure("LoadMenu"), "1 / 1");
