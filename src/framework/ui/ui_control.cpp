@@ -41,6 +41,8 @@ void UIControl::OpenUI() {
     UI_Mobile->SetActive(true);
     if (_system) _system->Owner().SetActive(true);
     canCallMenu = false;
+    // A cutscene may have turned the keys off, but a menu that opens must answer them.
+    UIInputManager::Instance().canInput = true;
     if (Clock::Scale() > 0) GameManager::Instance().Pause();  // it toggles
 }
 

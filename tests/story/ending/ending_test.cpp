@@ -1,8 +1,10 @@
 #include "cat/camera/camera_controller.h"
+#include "engine/device/input.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_text.h"
 #include "framework/records/game_time_recorder.h"
 #include "framework/save/data_store.h"
+#include "framework/ui/ui_control.h"
 #include "story/ending/cut_scene_final.h"
 #include "story/media/video_subtitles.h"
 #include "support/level.h"
@@ -37,6 +39,21 @@ TEST_F(FinalShow, RunsOnceKeepsItsTimeThroughAPauseAndNeedsNoCurtain) {
     Play(1);
     EXPECT_NEAR(Cat().Position().x - x, 5.1 / 2, 0.2);
     EXPECT_NEAR(PlayUntil([] { return IsIn("Ending"); }), 9, 0.2);
+}
+
+TEST_F(FinalShow, ItsPauseMenuAnswersTheKeys) {
+    Open(
+        "{use: level/checkpoint}, {use: cat/zone, at: [10, 0], "
+        "CutScene_Final: {playerShowPoint: ., cameraShowPoint: .}}");
+    PlayUntil(HasInput);
+    PutCat(10);
+    Hub().Get<UIControl>()->OpenUI();
+    ASSERT_TRUE(Hub().Paused);
+    for (const bool down : {true, false}) {
+        Input::Feed(Control::Confirm, down);
+        Play(0.4f);
+    }
+    EXPECT_FALSE(Hub().Paused);
 }
 
 struct Journey {
