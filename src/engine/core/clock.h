@@ -26,8 +26,6 @@ public:
 
     // For the frame itself.
     static void BeginFrame(float realSeconds);
-    // A scene's steps fall on the same frames however long the game has run before it.
-    static void RestartSteps() { unstepped_ = 0; }
     static bool NextStep();  // true while another physics step is due
 
 private:

@@ -56,11 +56,6 @@ unsigned Framebuffer() {
     return framebuffer;
 }
 
-unsigned ColorTexture() {
-    FitToResolution();
-    return texture;
-}
-
 std::vector<std::uint8_t> ReadPixels() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
     const size_t width = size.width;

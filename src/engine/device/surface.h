@@ -19,9 +19,6 @@ bool HasContext();
 // Display::Resolution(). Ask every frame, since a change of resolution replaces it.
 unsigned Framebuffer();
 
-// The texture behind that framebuffer.
-unsigned ColorTexture();
-
 // The picture as last drawn: RGB, three bytes a pixel, top row first.
 std::vector<std::uint8_t> ReadPixels();
 

@@ -52,15 +52,6 @@ float Timeline::Duration() const {
     return clip ? clip->states[clip->start].clip.length : 0;
 }
 
-void Timeline::SetTime(float seconds) {
-    const bool wasPlaying = IsPlaying();
-    Play();
-    if (!IsPlaying()) return;
-    if (!wasPlaying) Pause();
-    player_.Seek(seconds);
-    player_.Advance(0);
-}
-
 void Timeline::OnEnable() {
     if (autoPlay && status_ == Status::Stopped) Play();
     Wake(*this);

@@ -26,7 +26,6 @@ public:
     bool IsPlaying() const { return status_ == Status::Playing; }
     float Duration() const;
     float Time() const { return status_ == Status::Stopped ? 0 : player_.Time(); }
-    void SetTime(float seconds);  // skips the events before it
 
     void OnStart() override { Prepare(); }
     void OnEnable() override;

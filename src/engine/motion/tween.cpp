@@ -324,14 +324,6 @@ Tween MoveXTo(Ref<Object> object, float x, float seconds) {
     return TweenAxis(object, kPosition, 0, x, seconds);
 }
 
-Tween MoveYTo(Ref<Object> object, float y, float seconds) {
-    return TweenAxis(object, kPosition, 1, y, seconds);
-}
-
-Tween LocalMoveTo(Ref<Object> object, Vec3 position, float seconds) {
-    return TweenAspect(object, kLocalPosition, position, seconds);
-}
-
 Tween LocalMoveXTo(Ref<Object> object, float x, float seconds) {
     return TweenAxis(object, kLocalPosition, 0, x, seconds);
 }
@@ -360,11 +352,6 @@ Tween MoveAlong(Ref<Object> object, Path localPath, float seconds) {
 Tween FadeTo(Ref<Component> component, float alpha, float seconds) {
     if (!component) return {};
     return TweenBinding(component, BindAlpha(*component), Vec4(alpha), seconds);
-}
-
-Tween ColorTo(Ref<Component> component, Color color, float seconds) {
-    if (!component) return {};
-    return TweenBinding(component, Binding::To(*component, "color"), Pack(color), seconds);
 }
 
 void KillTweens(Ref<Entity> target) {

@@ -67,8 +67,6 @@ private:
 Tween MoveTo(Ref<Object> object, Vec3 position, float seconds);
 Tween MoveBy(Ref<Object> object, Vec3 offset, float seconds);  // MoveTo(...).Relative()
 Tween MoveXTo(Ref<Object> object, float x, float seconds);
-Tween MoveYTo(Ref<Object> object, float y, float seconds);
-Tween LocalMoveTo(Ref<Object> object, Vec3 position, float seconds);
 Tween LocalMoveXTo(Ref<Object> object, float x, float seconds);
 Tween LocalMoveYTo(Ref<Object> object, float y, float seconds);
 Tween RotateTo(Ref<Object> object, Vec3 localAngles, float seconds);
@@ -77,7 +75,6 @@ Tween MoveAlong(Ref<Object> object, Path localPath, float seconds);
 
 // For any component with a described "alpha" or "color": sprites, images, texts, alpha groups.
 Tween FadeTo(Ref<Component> component, float alpha, float seconds);
-Tween ColorTo(Ref<Component> component, Color color, float seconds);
 
 // Any float, int, Vec2, Vec3 or Color, such as a property of a material. `get` and `set` are only
 // called while `target` lives.

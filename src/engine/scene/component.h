@@ -53,10 +53,8 @@ public:
     void StopSequences();
 
     // Delayed and repeating calls, in game time. They go on while the object is inactive.
-    Task After(float seconds, std::function<void()> call, std::string_view name = "");
-    Task Every(float first, float period, std::function<void()> call, std::string_view name = "");
-    void CancelCall(std::string_view name);  // all of that name
-    void CancelCalls();
+    Task After(float seconds, std::function<void()> call);
+    Task Every(float first, float period, std::function<void()> call);
 
     // Life. OnCreate runs when the object is first active, with every field and reference set.
     virtual void OnCreate() {}

@@ -96,10 +96,4 @@ const ComponentType* FindComponentType(std::string_view name) {
     return found == Registry().end() ? nullptr : found->second;
 }
 
-std::vector<const ComponentType*> ComponentTypes() {
-    std::vector<const ComponentType*> types;
-    for (const auto& entry : Registry()) types.push_back(entry.second);
-    return types;
-}
-
 }  // namespace talvoro

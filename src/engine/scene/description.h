@@ -64,6 +64,5 @@ std::string ClassName(const std::type_info& type);
 // The components that scene files can name.
 void RegisterType(const ComponentType& type);
 const ComponentType* FindComponentType(std::string_view name);
-std::vector<const ComponentType*> ComponentTypes();
 
 }  // namespace talvoro

@@ -28,7 +28,6 @@ public:
 
     // The listener is called for as long as `owner` lives.
     void Listen(const Entity& owner, std::function<void()> listener);
-    void ClearListeners() { listeners_.clear(); }
     bool IsEmpty() const { return calls_.empty() && listeners_.empty(); }
 
 private:

@@ -122,25 +122,16 @@ void Component::StopSequences() {
     StopIf(sequences, [&](const Job& job) { return job.owner.Get() == this; });
 }
 
-Task Component::After(float seconds, std::function<void()> call, std::string_view name) {
-    return Every(seconds, -1, std::move(call), name);
+Task Component::After(float seconds, std::function<void()> call) {
+    return Every(seconds, -1, std::move(call));
 }
 
-Task Component::Every(float first, float period, std::function<void()> call,
-                      std::string_view name) {
-    Job& job = Add(calls, *this, name);
+Task Component::Every(float first, float period, std::function<void()> call) {
+    Job& job = Add(calls, *this, "");
     job.call = std::move(call);
     job.due = Clock::Now() + first;
     job.period = period;
     return Task(job.id);
-}
-
-void Component::CancelCall(std::string_view name) {
-    StopIf(calls, [&](const Job& job) { return job.owner.Get() == this && job.name == name; });
-}
-
-void Component::CancelCalls() {
-    StopIf(calls, [&](const Job& job) { return job.owner.Get() == this; });
 }
 
 }  // namespace talvoro

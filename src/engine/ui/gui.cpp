@@ -28,10 +28,6 @@ Vec2 Measure(std::string_view text, const GuiStyle& style) {
     return LayOut(text, style, {}).extent.Size();
 }
 
-FontWeight DefaultFont() {
-    return defaultFont;
-}
-
 void SetDefaultFont(FontWeight font) {
     defaultFont = font;
 }

@@ -25,7 +25,6 @@ namespace Gui {
 void Label(Vec2 topLeft, std::string_view text, const GuiStyle& style = {});
 Vec2 Measure(std::string_view text, const GuiStyle& style = {});
 
-FontWeight DefaultFont();
 void SetDefaultFont(FontWeight font);
 
 struct ShownLabel {
