@@ -11,8 +11,9 @@ constexpr int kLongestRow = 20;
 
 // Where cell `index` lies, counted in spacings from the middle of the first row.
 Vec2 CellOf(int index, int perRow) {
+    const int row = index / perRow;
     return {static_cast<float>(index % perRow) - static_cast<float>(perRow - 1) / 2,
-            -static_cast<float>(index / perRow)};
+            -static_cast<float>(row)};
 }
 
 }  // namespace
