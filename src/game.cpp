@@ -3,6 +3,7 @@
 #include "components.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/random.h"
+#include "engine/device/memory.h"
 #include "engine/scene/scenes.h"
 #include "framework/game/game_init.h"
 #include "framework/game/scene_name.h"
@@ -10,6 +11,7 @@
 namespace talvoro {
 
 Game::Game(std::uint64_t seed) {
+    ReturnLargeBlocksWhenFreed();
     RegisterComponents();
     Dice() = Random(seed);
     GameInit::Run();

@@ -75,6 +75,7 @@ void BringIn(std::string_view name, const Blueprint& blueprint, LoadMode mode) {
     if (mode == LoadMode::Replace) SetActiveScene(scene);
     Builder::BuildScene(blueprint, scene);
     DropUnusedAssets();
+    if (mode == LoadMode::Replace) content::ForgetParsed();
 }
 
 void Collect(Object& object, const std::function<bool(const Object&)>& wanted,
