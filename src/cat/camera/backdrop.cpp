@@ -34,6 +34,11 @@ void BackdropPart::Describe(Schema<BackdropPart>& schema) {
     schema.Field("spin", &BackdropPart::spin);
 }
 
+void BackdropPart::OnEnable() {
+    Renderer::OnEnable();
+    if (picture) picture->Expect();
+}
+
 Bounds BackdropPart::LocalBounds() const {
     return {{-kFarAway, -kHalfWorld, 0}, {kFarAway, kHalfWorld, 0}};
 }

@@ -17,6 +17,7 @@ public:
     float spin = 0;  // degrees a second
 
     static void Describe(Schema<BackdropPart>& schema);
+    void OnEnable() override;
     Bounds LocalBounds() const override;
 
 protected:

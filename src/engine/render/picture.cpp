@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <future>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "engine/core/log.h"
 
 namespace talvoro {
+
+using namespace std::chrono_literals;
 
 // A texture that reads its file when it is needed, and keeps no pixels in memory.
 class PictureTexture : public Texture {
@@ -29,22 +32,50 @@ public:
         return cut_;
     }
 
-    using Texture::Release;
+    // Starts reading the file on another thread, unless that is done or under way.
+    void ReadAhead() { Read(std::launch::async); }
+    bool IsBeingRead() const {
+        return read_.valid() && read_.wait_for(0s) == std::future_status::timeout;
+    }
+
+    void Forget() {
+        read_ = {};
+        asked = false;
+        Release();
+    }
 
     bool asked = false;  // since the scene changed
 
 private:
+    struct Contents {
+        Image image;
+        std::vector<PicturePatch> cut;
+    };
+
+    static Contents Decode(const std::string& path, int margin) {
+        Image image = LoadImage(path);
+        image.Premultiply();
+        std::vector<PicturePatch> cut = CutIntoPatches(image, margin);
+        return {std::move(image), std::move(cut)};
+    }
+
+    void Read(std::launch when) {
+        if (OnDevice() || read_.valid()) return;
+        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_ ? 6 : 1);
+    }
+
     void Load() {
-        Image image = LoadImage(content::Locate(file_).value_or(""));
+        Read(std::launch::deferred);
+        auto [image, cut] = read_.get();
         if (image.width != Width() || image.height != Height()) {
             return LogError("Can't read the picture " + file_);
         }
-        image.Premultiply();
-        cut_ = CutIntoPatches(image, mipmapped_ ? 6 : 1);
-        Write({0, 0, image.width, image.height}, image.pixels);
+        cut_ = std::move(cut);
+        Write(std::move(image));
     }
 
     std::string file_;
+    std::future<Contents> read_;
     std::vector<PicturePatch> cut_;
 };
 
@@ -54,7 +85,8 @@ using Pictures = std::map<std::string, Picture, std::less<>>;
 
 // Above this many pixels to a unit, a picture is drawn so much smaller that it needs mipmaps.
 constexpr float kDense = 80;
-constexpr std::chrono::milliseconds kLoadAheadTime{3};
+constexpr auto kLoadAheadTime = 3ms;
+constexpr std::size_t kReadAtOnce = 4;
 
 std::deque<PictureTexture*> waiting;
 
@@ -114,17 +146,19 @@ void Picture::Expect() const {
 
 void Picture::LoadAhead() {
     const auto end = std::chrono::steady_clock::now() + kLoadAheadTime;
-    for (; !waiting.empty() && std::chrono::steady_clock::now() < end; waiting.pop_front()) {
+    while (!waiting.empty() && std::chrono::steady_clock::now() < end) {
+        for (std::size_t i = 0; i < std::min(waiting.size(), kReadAtOnce); ++i) {
+            waiting[i]->ReadAhead();
+        }
+        if (waiting.front()->IsBeingRead()) return;
         waiting.front()->Handle();
+        waiting.pop_front();
     }
 }
 
 void Picture::ReleaseAll() {
     waiting.clear();
-    for (auto& [name, picture] : All()) {
-        picture.pixels->Release();
-        picture.pixels->asked = false;
-    }
+    for (auto& [name, picture] : All()) picture.pixels->Forget();
 }
 
 TextureRef Picture::GetTexture() const {

@@ -19,8 +19,8 @@ struct Picture {
     // Null when there is no such picture.
     static const Picture* Find(std::string_view name);
 
-    // Reads a few of the pictures that are expected but not drawn yet, so that they don't all
-    // come at once in the frame that first shows them.
+    // Reads, in the background, a few of the pictures that are expected but not drawn yet, so that
+    // they don't hold up the frame that first shows them.
     static void LoadAhead();
     static void ReleaseAll();
 

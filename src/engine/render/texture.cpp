@@ -42,6 +42,19 @@ void Texture::Write(PixelRect area, std::span<const std::uint8_t> pixels) {
     }
 }
 
+void Texture::Write(Image image) {
+    assert(image.width == width_ && image.height == height_ && format_ == Format::Rgba);
+    const auto row = [&](int y) { return image.pixels.begin() + std::ptrdiff_t{4} * width_ * y; };
+    std::vector<std::uint8_t> spare(row(0), row(1));
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        std::copy(row(top), row(top + 1), spare.begin());
+        std::copy(row(bottom), row(bottom + 1), row(top));
+        std::ranges::copy(spare, row(bottom));
+    }
+    patches_.clear();
+    patches_.emplace_back(PixelRect{0, 0, width_, height_}, std::move(image.pixels));
+}
+
 unsigned Texture::Handle() {
     if (handle_ && patches_.empty()) return handle_;
 

@@ -31,6 +31,8 @@ public:
 
     // Replaces an area with tightly packed rows, the top one first.
     void Write(PixelRect area, std::span<const std::uint8_t> pixels);
+    // Replaces all of it with an image of its size, without copying that.
+    void Write(Image image);
 
     // The device's name for the texture, with everything written so far in place.
     virtual unsigned Handle();
