@@ -1,4 +1,5 @@
 // The picture with its glow added, through the tone curve.
+#pragma opaque
 uniform sampler2D _Glow;
 uniform float _Intensity;
 uniform vec2 _Range;

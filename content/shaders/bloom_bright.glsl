@@ -1,4 +1,5 @@
 // What is brighter than the threshold, at a smaller size.
+#pragma opaque
 uniform float _Threshold;
 
 #pragma fragment

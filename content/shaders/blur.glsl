@@ -1,4 +1,5 @@
 // A bell-shaped blur along one direction.
+#pragma opaque
 uniform vec2 _Step;
 
 #pragma fragment

@@ -1,4 +1,5 @@
 // A window into another place opens in the middle, while the picture around it loses its colour.
+#pragma opaque
 uniform sampler2D _BackTex;
 uniform float _DissAmount = -0.5;  // -0.5 shut, 1.5 open
 uniform float _SaturationAmount = 1.0;

@@ -1,3 +1,4 @@
+#pragma opaque
 uniform float _Saturation = 1.0;
 uniform float _Contrast = 1.0;
 uniform vec4 _Tint = vec4(1.0);

@@ -1,4 +1,5 @@
 // A ring that bends the picture as it spreads, and fades as it reaches its full size.
+#pragma opaque
 uniform vec4 _OriginPos = vec4(0.5);  // in the viewport
 uniform float _R = -0.1;              // up to 0.5
 uniform float _Width;

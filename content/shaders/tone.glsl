@@ -1,3 +1,4 @@
+#pragma opaque
 uniform vec2 _Range;
 uniform vec4 _Cubic;
 

@@ -25,26 +25,23 @@ void Bloom::Apply(Texture& source, const Target& target) {
     RenderTexture& glow = FitTexture(glow_, size);
     Texture* blurred = &FitTexture(bright_, size * 2.f);
 
-    Material bright("bloom_bright");
-    bright.SetFloat("_Threshold", threshold);
-    Target::Of(*bright_).Fill(source, bright);
+    pick_.SetFloat("_Threshold", threshold);
+    Target::Of(*bright_).Fill(source, pick_);
 
-    Material blur("blur");
     for (int i = 0; i < std::clamp(blurIterations, 1, kMostIterations); ++i) {
         const Vec2 step = blurSize * (1 + 0.5f * i) / size;
-        blur.SetVector("_Step", {step.x, 0, 0, 0});
-        Target::Of(across).Fill(*blurred, blur);
-        blur.SetVector("_Step", {0, step.y, 0, 0});
-        Target::Of(glow).Fill(across, blur);
+        blur_.SetVector("_Step", {step.x, 0, 0, 0});
+        Target::Of(across).Fill(*blurred, blur_);
+        blur_.SetVector("_Step", {0, step.y, 0, 0});
+        Target::Of(glow).Fill(across, blur_);
         blurred = &glow;
     }
 
-    Material add("bloom_add");
-    add.SetTexture("_Glow", TextureRef(TextureRef(), blurred));  // borrowed, not owned
-    add.SetFloat("_Intensity", intensity);
+    add_.SetTexture("_Glow", TextureRef(TextureRef(), blurred));  // borrowed, not owned
+    add_.SetFloat("_Intensity", intensity);
     const Ref<ToneMapping> tone = Get<ToneMapping>();
-    (tone && tone->IsRunning() ? tone->remapCurve : ToneCurve{}).SetOn(add);
-    target.Fill(source, add);
+    (tone && tone->IsRunning() ? tone->remapCurve : ToneCurve{}).SetOn(add_);
+    target.Fill(source, add_);
 }
 
 }  // namespace talvoro

@@ -18,6 +18,9 @@ public:
     void Apply(Texture& source, const Target& target) override;
 
 private:
+    Material pick_{"bloom_bright"};
+    Material blur_{"blur"};
+    Material add_{"bloom_add"};
     std::unique_ptr<RenderTexture> bright_;
     std::unique_ptr<RenderTexture> across_;
     std::unique_ptr<RenderTexture> glow_;

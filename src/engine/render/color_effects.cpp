@@ -29,9 +29,8 @@ bool ToneMapping::HasWork() const {
 }
 
 void ToneMapping::Apply(Texture& source, const Target& target) {
-    Material material("tone");
-    remapCurve.SetOn(material);
-    target.Fill(source, material);
+    remapCurve.SetOn(material_);
+    target.Fill(source, material_);
 }
 
 void ColorGrading::Describe(Schema<ColorGrading>& schema) {
@@ -41,11 +40,10 @@ void ColorGrading::Describe(Schema<ColorGrading>& schema) {
 }
 
 void ColorGrading::Apply(Texture& source, const Target& target) {
-    Material material("grade");
-    material.SetFloat("_Saturation", saturation);
-    material.SetFloat("_Contrast", contrast);
-    material.SetColor("_Tint", tint);
-    target.Fill(source, material);
+    material_.SetFloat("_Saturation", saturation);
+    material_.SetFloat("_Contrast", contrast);
+    material_.SetColor("_Tint", tint);
+    target.Fill(source, material_);
 }
 
 }  // namespace talvoro

@@ -27,6 +27,9 @@ public:
 
     bool HasWork() const override;
     void Apply(Texture& source, const Target& target) override;
+
+private:
+    Material material_{"tone"};
 };
 
 class ColorGrading : public ImageEffect {
@@ -39,6 +42,9 @@ public:
 
     bool HasWork() const override { return saturation != 1 || contrast != 1 || tint != Color{}; }
     void Apply(Texture& source, const Target& target) override;
+
+private:
+    Material material_{"grade"};
 };
 
 }  // namespace talvoro

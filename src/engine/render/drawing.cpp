@@ -7,6 +7,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer_index.h"
+#include "engine/render/shader.h"
 
 namespace talvoro {
 
@@ -69,6 +70,16 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
     }
 }
 
+// Drivers finish building a shader only when it first draws, which can take several frames' time.
+// Drawing nothing with each gets that over with as its scene opens, and not in the middle of play.
+void RehearseShaders() {
+    for (const std::string& shader : Shader::TakeNewcomers()) {
+        const Material material(shader);
+        DrawOnScreen(
+            [&](Painter& painter) { painter.DrawQuad({}, {}, {}, {.material = &material}); });
+    }
+}
+
 // One of the two textures that effects hand a picture on in.
 RenderTexture& Scratch(std::size_t turn, Vec2 size) {
     static auto* const textures = new std::array<std::unique_ptr<RenderTexture>, 2>;
@@ -104,6 +115,7 @@ void DrawCameras() {
         return std::pair(!camera->target, camera->priority);
     });
 
+    RehearseShaders();
     Target::Screen().Bind();
     if (std::ranges::none_of(cameras,
                              [](const Camera* each) { return !each->target && each->clears; })) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
@@ -49,16 +50,18 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& name)
     throw ContentError("content/shaders/" + name + ".glsl: " + cause);
 }
 
-// Stands in for a texture that was never set.
+// Stands in for a texture that was never set. Like most, it is no power of two wide or high, so
+// that a software renderer builds the same code for both.
 Texture& White() {
     static Texture* const white = [] {
-        auto* texture = new Texture(1, 1);
-        const std::uint8_t pixel[] = {255, 255, 255, 255};
-        texture->Write({0, 0, 1, 1}, pixel);
+        auto* texture = new Texture(3, 3);
+        texture->Write({0, 0, 3, 3}, std::vector<std::uint8_t>(3 * 3 * 4, 255));
         return texture;
     }();
     return *white;
 }
+
+std::vector<std::string> newcomers;
 
 }  // namespace
 
@@ -67,7 +70,13 @@ Shader* Shader::Find(std::string_view name) {
     if (const auto found = shaders.find(name); found != shaders.end()) return &found->second;
     const std::string source = ReadSource(name);
     if (source.empty()) return nullptr;
-    return &shaders.emplace(name, Shader(std::string(name), source)).first->second;
+    Shader& shader = shaders.emplace(name, Shader(std::string(name), source)).first->second;
+    newcomers.emplace_back(name);
+    return &shader;
+}
+
+std::vector<std::string> Shader::TakeNewcomers() {
+    return std::exchange(newcomers, {});
 }
 
 Shader::Shader(std::string name, const std::string& source) : name_(std::move(name)) {

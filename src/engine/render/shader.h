@@ -9,7 +9,7 @@
 namespace talvoro {
 
 // A file of content/shaders; docs/drawing.md tells what goes in one. It is read when first asked
-// for and compiled when first drawn with, so its properties are known with no display too.
+// for and compiled in the next drawn frame, so its properties are known with no display too.
 class Shader {
 public:
     struct Uniform {
@@ -29,6 +29,8 @@ public:
 
     // Null when there is no such file. Shaders live as long as the program.
     static Shader* Find(std::string_view name);
+    // The names of those first asked for since the last call.
+    static std::vector<std::string> TakeNewcomers();
 
     const Uniform* FindUniform(std::string_view name) const;
     Blend DefaultBlend() const { return blend_; }
