@@ -67,7 +67,7 @@ Node Parameters(const Node& declared, const Node& arguments, const Node& inherit
     }
     Scope scope{inherited, {}};
     for (const auto& [key, fallback, source] : declaredEntries) {
-        Node value = arguments[key];
+        const Node& value = arguments[key];
         if (value.IsNull() && fallback.IsScalar() && fallback.Text() == "required") {
             name.Fail(fmt::format("{} needs the parameter \"{}\"", name.Text(), key));
         }

@@ -65,7 +65,13 @@ Color ReadColor(const Node& node) {
 
 template <class T>
 constexpr int ChannelCount() {
-    return std::is_arithmetic_v<T> ? 1 : sizeof(T) / sizeof(float);
+    if constexpr (std::is_arithmetic_v<T>) {
+        return 1;
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return 4;
+    } else {
+        return T::length();
+    }
 }
 
 template <class T>

@@ -28,7 +28,7 @@ Jobs& calls = *new Jobs;
 std::uint64_t lastId = 0;
 
 Job& Add(Jobs& jobs, Component& owner, std::string_view name) {
-    return *jobs.emplace_back(std::make_unique<Job>(++lastId, owner, std::string(name)));
+    return *jobs.emplace_back(std::make_unique<Job>(Job{++lastId, owner, std::string(name)}));
 }
 
 // Jobs added on the way wait for the next round.
