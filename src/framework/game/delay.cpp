@@ -10,8 +10,7 @@ void Delay::Describe(Schema<Delay>& schema) {
 
 void Delay::OnStart() {
     Owner().SetActive(false);
-    After(
-        delayTime, [this] { DelayFunc(); }, "DelayFunc");
+    After(delayTime, [this] { DelayFunc(); });
 }
 
 void Delay::DelayFunc() {

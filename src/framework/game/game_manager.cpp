@@ -113,8 +113,7 @@ void GameManager::SetCatState() {
     if (scene == SceneName::Level5 && _cameraController) _cameraController->FollowsPlayer = false;
 
     if (lastBoxID > 0 && collectionElementManager && collectionElementManager->boxNum == 0) {
-        After(
-            1.5f, [this] { OutOfBoxStartWalk(); }, "OutOfBoxStartWalk");
+        After(1.5f, [this] { OutOfBoxStartWalk(); });
     }
 }
 

@@ -70,8 +70,7 @@ void DiCiMove_Layer2::OnBodyEnter(Collider& other) {
     if (!other.HasTag(TagName::Player)) return;
     if (nails) {
         if (soundIndex != -1 && !nails->IsSelfActive()) {
-            After(
-                nailSoundWaitTime, [this] { PlaySound(); }, "PlaySound");
+            After(nailSoundWaitTime, [this] { PlaySound(); });
         }
         nails->SetActive(true);
     }
