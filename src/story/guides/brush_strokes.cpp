@@ -103,6 +103,7 @@ void AllBihuaShowScript::Describe(Schema<AllBihuaShowScript>& schema) {
     schema.Field("OtherWorldPictureParent", &AllBihuaShowScript::OtherWorldPictureParent);
     schema.Field("subtitle", &AllBihuaShowScript::subtitle);
     schema.Field("IntervalTime", &AllBihuaShowScript::IntervalTime);
+    schema.Field("IsActive", &AllBihuaShowScript::IsActive);
 }
 
 void AllBihuaShowScript::OnCreate() {

@@ -1,10 +1,12 @@
 #include "cat/camera/camera_controller.h"
 #include "engine/device/input.h"
+#include "engine/ui/area.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_text.h"
 #include "framework/records/game_time_recorder.h"
 #include "framework/save/data_store.h"
 #include "framework/ui/ui_control.h"
+#include "story/ending/credits.h"
 #include "story/ending/cut_scene_final.h"
 #include "story/media/video_subtitles.h"
 #include "support/level.h"
@@ -54,6 +56,33 @@ TEST_F(FinalShow, ItsPauseMenuAnswersTheKeys) {
         Play(0.4f);
     }
     EXPECT_FALSE(Hub().Paused);
+}
+
+TEST_F(FinalShow, SetsTheCamerasTiltOutright) {
+    Open(
+        "{use: level/checkpoint}, "
+        "{name: Final, CutScene_Final: {playerShowPoint: ., cameraShowPoint: .}}");
+    PlayUntil(HasInput);
+    Object& camera = Hub()._cameraController->Owner();
+    camera.SetAngles({2, 10, 5});
+    At<CutScene_Final>("Final").ChangingCameraRotation(6);
+    EXPECT_NEAR(camera.Angles().x, 6, 0.01);
+    EXPECT_NEAR(camera.Angles().y, 0, 0.01);
+    EXPECT_NEAR(camera.Angles().z, 0, 0.01);
+}
+
+using CreditLine = Stage;
+
+TEST_F(CreditLine, FadesInFromNothingWhenAsked) {
+    Load("[{name: Line, AlphaGroup: {}, TextFade: {}}]");
+    Step();
+    auto& line = At<TextFade>("Line");
+    line.SetEnabled(false);  // or its height would set the alpha
+    float& alpha = At<AlphaGroup>("Line").alpha;
+    alpha = 1;
+    line.ShowSettlementUI(2);
+    EXPECT_EQ(alpha, 0);
+    EXPECT_NEAR(PlayUntil([&] { return alpha == 1; }), 2, 0.05);
 }
 
 struct Journey {

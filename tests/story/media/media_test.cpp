@@ -10,6 +10,7 @@
 #include "framework/save/data_store.h"
 #include "framework/ui/custom_toggle.h"
 #include "framework/ui/ui_input_manager.h"
+#include "story/media/add_scene_toggle_group.h"
 #include "story/media/comic_toggle_group.h"
 #include "story/media/dialogues_show_control.h"
 #include "story/media/video_subtitles.h"
@@ -82,6 +83,40 @@ TEST_F(Gallery, TouchingAComicPreviewsItAndOnlyTheButtonOpensIt) {
     PlayUntil([] { return FindScene("ComicEmbers") != nullptr; }, 1);
     EXPECT_FALSE(gallery.IsRunning());
     EXPECT_NEAR(PlayUntil([&] { return gallery.IsRunning(); }), 28.5, 0.1);
+}
+
+TEST_F(Gallery, AComicOrItsCurtainClosedTwiceClosesOnce) {
+    const ComicToggleGroup& gallery = OpenWith(0);
+    Tap("Comics/Read");
+    PlayUntil([&] { return !gallery.IsRunning(); }, 2);
+    Play(1);
+    const Ref<VideoToggleGroup> comic = FindFirst<VideoToggleGroup>();
+    comic->Close();
+    UIInputManager::Instance().canInput = true;
+    comic->Close();
+    EXPECT_TRUE(UIInputManager::Instance().canInput);
+
+    AddSceneToggleGroup& curtain = *gallery.addScene;
+    PlayUntil([&] { return curtain.black->color.a < 0.5f; }, 2);
+    curtain.Close();
+    EXPECT_LT(curtain.black->color.a, 0.5f);
+    PlayUntil([&] { return !curtain.Owner().IsActive(); }, 0.3f);
+    EXPECT_TRUE(gallery.IsRunning());
+}
+
+using Curtain = Stage;
+
+TEST_F(Curtain, HidesTheHostOnlyOnceTheComicIsThere) {
+    Load(
+        "[{use: ui/localization}, {name: Host}, "
+        "{name: Curtain, AddSceneToggleGroup: {comic: ComicMaker}}]");
+    const Object& host = At("Host");
+    At<AddSceneToggleGroup>("Curtain").ChangeActiveScene();
+    Play(1);
+    EXPECT_TRUE(host.IsActive());
+    LoadScene("ComicMaker", LoadMode::OnTop);
+    PlayUntil([&] { return !host.IsActive(); }, 0.2f);
+    EXPECT_TRUE(FindFirst<VideoToggleGroup>()->IsRunning());
 }
 
 class ComicInALevel : public Level {

@@ -4,6 +4,8 @@
 #include "engine/motion/timeline.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "story/media/video_subtitles.h"
+#include "story/opening/black_overlays.h"
 #include "story/opening/first_menu_cat_action_control.h"
 #include "story/opening/opening_helpers.h"
 #include "story/opening/opening_panels.h"
@@ -69,6 +71,25 @@ TEST_F(WayIn, TheVideoEndsInTheMenuAndSoDoesLeavingItsTitleCard) {
     Tap("Card/Black/Back");
     PlayUntilScene("Loading", 1);
     PlayUntilScene("MainMenu", 3);
+}
+
+TEST_F(WayIn, TheVideoClosedTwiceClosesOnce) {
+    LoadSceneNow("Opening");
+    PlayUntil([] { return static_cast<bool>(FindFirst<StartVideoToggleGroup>()); });
+    StartVideoToggleGroup& video = *FindFirst<StartVideoToggleGroup>();
+    PlayUntil([&] { return video.isPlay; });
+    video.Close();
+    std::string& words = video.subtitles->textContent->text;
+    words = "after the first close";
+    video.Close();
+    EXPECT_NE(words, "");
+    PlayUntilScene("MainMenu", 0.1f);
+}
+
+TEST_F(WayIn, ALevelsBlackCanLeaveForTheLoadingScreen) {
+    Load("[{name: Black, BlackSceen: {}}]");
+    At<BlackSceen>("Black").ChangeScene();
+    PlayUntilScene("Loading", 0.1f);
 }
 
 TEST_F(WayIn, TheMenuCatNeverFidgetsTheSameWayTwiceRunning) {
