@@ -62,6 +62,7 @@ void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
 // The first round of each lets the caches fill.
 void WatchGrowth(Playthrough& play, const std::string& scene) {
     play.BeginIn(scene, 3);
+    for (int frame = 0; frame < 600; ++frame) Frame(true);  // while the pictures load
     const auto settle = [](int frames) {
         for (int frame = 1; frame <= frames; ++frame) Frame(frame % 60 == 0);
     };
