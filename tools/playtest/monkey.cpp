@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "cat/controller/player_control.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
@@ -65,13 +68,16 @@ class Monkey {
 public:
     Monkey(Playthrough& play, std::uint64_t seed) : play_(play), random_(seed) {}
 
-    void Romp(float seconds) {
-        for (int left = play_.FramesIn(seconds); left > 0 && !Device::IsQuitRequested(); --left) {
+    // Returns the seconds played, fewer when a press quit the game.
+    float Romp(float seconds) {
+        int frames = 0;
+        for (; frames < play_.FramesIn(seconds) && !Device::IsQuitRequested(); ++frames) {
             for (const Habit& habit : kHabits) Press(habit);
             Touch();
             if (Chance(0.03f)) Blur();
             Step();
         }
+        return static_cast<float>(frames) / static_cast<float>(play_.FramesIn(1));
     }
 
     // Hands off, the player must get the cat back, or a panel to answer.
@@ -145,7 +151,8 @@ private:
     float fallSeconds_ = 0;
 };
 
-int PlayFrom(const PlaytestOptions& options, int checkpoint) {
+// Plays `seconds` from a checkpoint and writes the seconds played to `played`.
+int PlayFrom(const PlaytestOptions& options, int checkpoint, float seconds, int played) {
     const std::string& scene = options.operands[0];
     Playthrough play(options);
     try {
@@ -154,9 +161,10 @@ int PlayFrom(const PlaytestOptions& options, int checkpoint) {
         if (checkpoint >= (hub ? std::ssize(hub->checkPointControl->checkPoints()) : 1)) {
             return kNoSuchCheckpoint;
         }
-        Monkey monkey(play, options.seed * 1000 + checkpoint);
-        monkey.Romp(std::stof(options.operands[1]));
+        Monkey monkey(play, options.seed * 1000 + checkpoint + static_cast<std::uint64_t>(seconds));
+        const float romped = monkey.Romp(seconds);
         monkey.Settle();
+        if (played >= 0) dprintf(played, "%f", romped);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n  {}\n", error.what(), FieldsAsJson());
@@ -164,21 +172,43 @@ int PlayFrom(const PlaytestOptions& options, int checkpoint) {
     }
 }
 
-// Each checkpoint in a process of its own, so that a failure can be had again by itself.
+// One run in a process of its own, so that a failure can be had again by itself. Returns the
+// seconds played, or nothing when the run failed or there is no such checkpoint.
+std::optional<float> PlayInChild(const PlaytestOptions& options, int checkpoint, float seconds) {
+    int played[2];
+    if (pipe(played) != 0) throw std::runtime_error("can't make a pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(played[0]);
+        _exit(PlayFrom(options, checkpoint, seconds, played[1]));
+    }
+    close(played[1]);
+    char text[64] = {};
+    const ssize_t length = child > 0 ? read(played[0], text, sizeof text - 1) : -1;
+    close(played[0]);
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kNoSuchCheckpoint) return std::nullopt;
+    if (status != 0 || length <= 0) {
+        fmt::print(stderr, "failed: monkey {} {} {} --seed {}\n", options.operands[0], seconds,
+                   checkpoint, options.seed);
+        throw PlayFailure("the monkey found a fault");
+    }
+    return std::stof(text);
+}
+
+// From each checkpoint for the whole time: a player who quits starts the game again.
 int PlayAll(const PlaytestOptions& options) {
     const auto& operands = options.operands;
-    if (operands.size() == 3) return PlayFrom(options, std::stoi(operands[2]));
-    if (operands.size() != 2) throw UsageError(kUsage);
+    if (operands.size() < 2 || operands.size() > 3) throw UsageError(kUsage);
+    const float seconds = std::stof(operands[1]);
+    if (operands.size() == 3) return PlayFrom(options, std::stoi(operands[2]), seconds, -1);
     for (int checkpoint = 0;; ++checkpoint) {
-        const pid_t child = fork();
-        if (child == 0) return PlayFrom(options, checkpoint);
-        int status = -1;
-        if (child > 0) waitpid(child, &status, 0);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoSuchCheckpoint) return 0;
-        if (status == 0) continue;
-        fmt::print(stderr, "failed: monkey {} {} {} --seed {}\n", operands[0], operands[1],
-                   checkpoint, options.seed);
-        return 1;
+        for (float left = seconds; left > 0.5f;) {
+            const std::optional<float> played = PlayInChild(options, checkpoint, left);
+            if (!played) return 0;
+            left -= std::max(*played, 0.5f);
+        }
     }
 }
 
