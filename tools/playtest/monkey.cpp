@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "cat/controller/player_control.h"
@@ -164,7 +165,7 @@ int PlayFrom(const PlaytestOptions& options, int checkpoint, float seconds, int 
         Monkey monkey(play, options.seed * 1000 + checkpoint + static_cast<std::uint64_t>(seconds));
         const float romped = monkey.Romp(seconds);
         monkey.Settle();
-        if (played >= 0) dprintf(played, "%f", romped);
+        dprintf(played, "%f", romped);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n  {}\n", error.what(), FieldsAsJson());
@@ -180,7 +181,7 @@ std::optional<float> PlayInChild(const PlaytestOptions& options, int checkpoint,
     const pid_t child = fork();
     if (child == 0) {
         close(played[0]);
-        _exit(PlayFrom(options, checkpoint, seconds, played[1]));
+        std::exit(PlayFrom(options, checkpoint, seconds, played[1]));  // leak checks run at exit
     }
     close(played[1]);
     char text[64] = {};
@@ -197,18 +198,19 @@ std::optional<float> PlayInChild(const PlaytestOptions& options, int checkpoint,
     return std::stof(text);
 }
 
-// From each checkpoint for the whole time: a player who quits starts the game again.
+// From each checkpoint, or the one given, for the whole time: a player who quits starts again.
 int PlayAll(const PlaytestOptions& options) {
     const auto& operands = options.operands;
     if (operands.size() < 2 || operands.size() > 3) throw UsageError(kUsage);
     const float seconds = std::stof(operands[1]);
-    if (operands.size() == 3) return PlayFrom(options, std::stoi(operands[2]), seconds, -1);
-    for (int checkpoint = 0;; ++checkpoint) {
+    const bool one = operands.size() == 3;
+    for (int checkpoint = one ? std::stoi(operands[2]) : 0;; ++checkpoint) {
         for (float left = seconds; left > 0.5f;) {
             const std::optional<float> played = PlayInChild(options, checkpoint, left);
-            if (!played) return 0;
+            if (!played) return one ? kNoSuchCheckpoint : 0;
             left -= std::max(*played, 0.5f);
         }
+        if (one) return 0;
     }
 }
 
