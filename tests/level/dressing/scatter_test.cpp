@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace talvoro {
 namespace {
 
@@ -71,6 +74,23 @@ TEST(Scatter, SharedGroundIsDressedAlikeWhateverOneWorldAdds) {
     EXPECT_EQ(outsidePlaces(plain, 1), outsidePlaces(bridged, 1));
     EXPECT_NE(outsidePlaces(plain, 1), outsidePlaces(plain, 2));
     EXPECT_GT(Scatter(bridged, kRules, 1).size(), Scatter(plain, kRules, 1).size());
+}
+
+TEST(Scatter, ARareOneIsAloneInViewWhileCommonOnesShareIt) {
+    // Three storeys, 4 apart, as in a cave with a shelf and a well.
+    const Site site = InBothWorlds({Block(0, -20, 30, 0), Block(0, 4, 30, 5), Block(0, 9, 30, 10)});
+    const std::vector<ScatterRule> rules{
+        {.kinds = {"owl"}, .apart = 70, .foot = 1, .room = {0.5f, 1}},
+        {.kinds = {"tuft"}, .order = -1, .apart = 40, .foot = 1, .room = {0.5f, 1}},
+        {.kinds = {"bush"}, .order = -2, .apart = 5, .foot = 1, .room = {0.5f, 1}}};
+    for (int seed = 0; seed < 10; ++seed) {
+        std::map<std::string, std::set<float>> storeys;
+        for (const Piece& piece : Scatter(site, rules, seed))
+            storeys[piece.kind].insert(piece.at.y);
+        EXPECT_EQ(storeys["owl"].size(), 1);
+        EXPECT_EQ(storeys["tuft"].size(), 1);
+        EXPECT_EQ(storeys["bush"].size(), 3);
+    }
 }
 
 }  // namespace
