@@ -84,7 +84,10 @@ void AddPlaces(const Site& site, const ScatterRule& rule, float x, std::vector<P
         const Land& land = site.worlds[world];
         for (const float surface : Surfaces(land, x, rule.hangs)) {
             const std::optional<float> y = Footing(land, rule, {x, surface});
-            if (!y || !HasRoom(land, rule, {x, surface}) || IsInTheWay(site, rule, {x, surface})) {
+            // Nor may it cross the other world's ground, whose faint outline must stay readable.
+            const Land& other = site.worlds[1 - world];
+            if (!y || !HasRoom(land, rule, {x, surface}) || !HasRoom(other, rule, {x, surface}) ||
+                IsInTheWay(site, rule, {x, surface})) {
                 continue;
             }
             auto twin = std::ranges::find_if(
