@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/render/codecs.h"
+#include "engine/scene/scenes.h"
 
 namespace talvoro {
 namespace {
@@ -43,6 +44,7 @@ void Terrain::Describe(Schema<Terrain>& schema) {
     schema.Field("edge", &Terrain::edge);
     schema.Field("fill", &Terrain::fill);
     schema.Field("ghost", &Terrain::ghost);
+    schema.Field("joins", &Terrain::joins);
 }
 
 void Terrain::OnCreate() {
@@ -121,10 +123,39 @@ std::vector<const TerrainChunk*> Terrain::ChunksIn(const Rect& area) {
     return chunks;
 }
 
+// The outlines, in this terrain's frame, of the other joining ground that reaches into it.
+std::vector<std::vector<Vec2>> Terrain::JoinedOutlines() const {
+    std::vector<std::vector<Vec2>> outlines;
+    if (!joins || ghost) return outlines;
+    const Bounds mine = WorldBounds();
+    for (const Ref<Terrain>& other : FindAll<Terrain>()) {
+        const Bounds theirs = other->WorldBounds();
+        if (other.Get() == this || !other->joins || other->ghost || other->order != order ||
+            theirs.min.x > mine.max.x || mine.min.x > theirs.max.x || theirs.min.y > mine.max.y ||
+            mine.min.y > theirs.max.y) {
+            continue;
+        }
+        const Ref<PolygonCollider> collider = other->Get<PolygonCollider>();
+        if (!collider) continue;
+        std::vector<Vec2>& outline = outlines.emplace_back();
+        for (const Vec2 point : collider->points) {
+            outline.push_back(Vec2(Owner().ToLocal(other->Owner().ToWorld({point, 0}))));
+        }
+    }
+    return outlines;
+}
+
 void Terrain::Draw(Painter& painter) {
     if (const Ref<PolygonCollider> collider = Get<PolygonCollider>();
         collider && outline_.empty()) {
-        outline_ = CutOutline(collider->points, roughness_);
+        // Made at the first drawing, when all the ground of the scene is there.
+        const std::vector<std::vector<Vec2>> joined = JoinedOutlines();
+        const auto covered = [&](Vec2 point) {
+            return std::ranges::any_of(joined,
+                                       [&](const auto& other) { return Encloses(other, point); });
+        };
+        outline_ = CutOutline(collider->points, roughness_,
+                              joined.empty() ? CoveredFn{} : CoveredFn{covered});
     }
     if (color.a <= 0 || outline_.empty()) return;
 

@@ -17,6 +17,7 @@ public:
     bool edge = true;                    // what can be stood on has the bright edge
     std::optional<Color> fill;  // in place of the style's colours, for rock in the background
     bool ghost = false;         // ground of the other world: a dotted outline, not solid
+    bool joins = false;         // meets other ground that joins without a seam: it mustn't move
 
     static void Describe(Schema<Terrain>& schema);
 
@@ -29,6 +30,7 @@ private:
     using Square = std::pair<int, int>;
 
     void Dress();
+    std::vector<std::vector<Vec2>> JoinedOutlines() const;
     std::vector<const TerrainChunk*> ChunksIn(const Rect& area);
 
     Bounds bounds_;

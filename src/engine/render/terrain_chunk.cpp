@@ -39,6 +39,7 @@ public:
                 AddDashes(outline_[i], outline_[i + 1]);
                 continue;
             }
+            if (outline_[i].buried) continue;
             AddRim(outline_[i], outline_[i + 1]);
             if (outline_[i].standable && look_.top) AddTop(i);
         }
@@ -54,6 +55,7 @@ private:
     float ShadeAt(Vec2 point) const {
         float shade = 1;
         for (const std::size_t i : near_) {
+            if (outline_[i].buried) continue;
             const float depth = DistanceTo(point, outline_[i].at, outline_[i + 1].at) / kShadeDepth;
             shade = std::min(shade, outline_[i].standable ? depth : kSideShade + depth);
         }
@@ -123,8 +125,14 @@ private:
     void AddTop(std::size_t edge) {
         std::size_t first = edge;
         std::size_t last = edge;
-        while (first > 0 && outline_[first - 1].standable) --first;
-        while (outline_[last].standable) ++last;
+        const auto isTop = [&](std::size_t i) {
+            return outline_[i].standable && !outline_[i].buried;
+        };
+        while (first > 0 && isTop(first - 1)) --first;
+        while (isTop(last)) ++last;
+        // Where the top runs on into other ground, it has no end there.
+        const bool openStart = !outline_[first > 0 ? first - 1 : outline_.size() - 2].buried;
+        const bool openStop = !outline_[last].buried;
 
         const Corner& a = outline_[edge];
         const Corner& b = outline_[edge + 1];
@@ -137,8 +145,8 @@ private:
         // The band is stretched a little, to meet both of its ends on a whole step.
         const float length = outline_[last].along - outline_[first].along;
         const float inset = std::min(look_.end->area.max.x, length * 0.45f);
-        const float start = outline_[first].along + inset;
-        const float stop = outline_[last].along - inset;
+        const float start = outline_[first].along + (openStart ? inset : 0);
+        const float stop = outline_[last].along - (openStop ? inset : 0);
         const float steps = std::max(std::round((stop - start) / look_.topStep), 1.f);
         const float uPerUnit = steps * look_.topStep / look_.top->Size().x / (stop - start);
         const float from = std::max(a.along, start);
@@ -148,8 +156,8 @@ private:
                 (Vec2(from, to) - start) * uPerUnit);
 
         const Vec2 reach = Normalized(b.at - a.at) * (inset - look_.end->area.min.x);
-        if (from == start) AddEnd(ribAt(from), -reach);
-        if (to == stop) AddEnd(ribAt(to), reach);
+        if (from == start && openStart) AddEnd(ribAt(from), -reach);
+        if (to == stop && openStop) AddEnd(ribAt(to), reach);
         if (!look_.tufts) return;
         for (float i = std::ceil(from / kTuftSpacing); i * kTuftSpacing < to; ++i) {
             AddTuft(ribAt(i * kTuftSpacing).at);

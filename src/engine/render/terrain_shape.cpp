@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kLongestEdge = 1.3f;
 constexpr float kLongestMitre = 1.6f;
+constexpr float kCoverProbe = 0.05f;  // how far out of an edge to look for ground over it
 
 float DoubleArea(std::span<const Vec2> points) {
     float area = 0;
@@ -29,17 +30,26 @@ bool IsStandable(Vec2 from, Vec2 to) {
     return from.x - to.x > std::abs(to.y - from.y);
 }
 
-void AddEdge(Vec2 from, Vec2 to, float roughness, std::vector<TerrainCorner>& corners) {
+void AddEdge(Vec2 from, Vec2 to, float roughness, const CoveredFn& covered,
+             std::vector<TerrainCorner>& corners) {
     const bool standable = IsStandable(from, to);
     const int pieces = static_cast<int>(std::ceil(glm::distance(from, to) / kLongestEdge));
+    const Vec2 outwards = OutwardsOf(from, to);
+    const auto isBuried = [&](int piece) {
+        const Vec2 middle = Lerp(from, to, (piece + 0.5f) / pieces);
+        return covered && covered(middle + outwards * kCoverProbe);
+    };
+    bool buriedBefore = false;
     for (int i = 0; i < pieces; ++i) {
+        const bool buried = isBuried(i);
         Vec2 at = Lerp(from, to, static_cast<float>(i) / pieces);
-        if (i > 0 && !standable && roughness > 0) {
+        if (i > 0 && !standable && roughness > 0 && !buried && !buriedBefore) {
             const float stray = (i % 2 ? -1 : 0.5f) * Lerp(0.2f, 1.f, NoiseAt(at));
             const float slide = (NoiseAt(at, 1) - 0.5f) * 0.6f / pieces;
-            at += OutwardsOf(from, to) * (stray * roughness) + (to - from) * slide;
+            at += outwards * (stray * roughness) + (to - from) * slide;
         }
-        corners.push_back({.at = at, .standable = standable});
+        corners.push_back({.at = at, .standable = standable, .buried = buried});
+        buriedBefore = buried;
     }
 }
 
@@ -73,7 +83,8 @@ std::vector<Vec2> ClipSide(const std::vector<Vec2>& polygon, int axis, float lin
 
 }  // namespace
 
-std::vector<TerrainCorner> CutOutline(std::span<const Vec2> points, float roughness) {
+std::vector<TerrainCorner> CutOutline(std::span<const Vec2> points, float roughness,
+                                      const CoveredFn& covered) {
     const float area = DoubleArea(points);
     if (area == 0) return {};
     std::vector<Vec2> loop(points.begin(), points.end());
@@ -81,7 +92,7 @@ std::vector<TerrainCorner> CutOutline(std::span<const Vec2> points, float roughn
 
     std::vector<TerrainCorner> corners;
     for (std::size_t i = 0; i < loop.size(); ++i) {
-        AddEdge(loop[i], loop[(i + 1) % loop.size()], roughness, corners);
+        AddEdge(loop[i], loop[(i + 1) % loop.size()], roughness, covered, corners);
     }
     const auto beforeRun = std::ranges::adjacent_find(
         corners, [](const auto& a, const auto& b) { return !a.standable && b.standable; });
@@ -89,6 +100,19 @@ std::vector<TerrainCorner> CutOutline(std::span<const Vec2> points, float roughn
     corners.push_back({.at = corners.front().at});
     Measure(corners);
     return corners;
+}
+
+bool Encloses(std::span<const Vec2> polygon, Vec2 point) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[j];
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) {
+            inside = !inside;
+        }
+    }
+    return inside;
 }
 
 std::vector<Vec2> ClipPolygon(std::vector<Vec2> polygon, const Rect& to) {

@@ -13,6 +13,7 @@ constexpr float kMargin = 0.3f;       // beside what is kept clear
 constexpr float kInTheWay = 2.5f;     // above this, a crown may reach behind things
 constexpr float kThickestIsland = 8;  // nobody sees the underside of anything thicker
 constexpr float kStorey = 3;          // pieces this far above each other aren't neighbours
+constexpr Vec2 kView{25, 14};         // a rule spaced wider than this wants one in sight
 
 // Dice that depend only on the place, so that a change to a level alters only what is near it.
 Random DiceFor(int seed, int rule, int slot, int height = 0) {
@@ -83,7 +84,10 @@ void AddPlaces(const Site& site, const ScatterRule& rule, float x, std::vector<P
         const Land& land = site.worlds[world];
         for (const float surface : Surfaces(land, x, rule.hangs)) {
             const std::optional<float> y = Footing(land, rule, {x, surface});
-            if (!y || !HasRoom(land, rule, {x, surface}) || IsInTheWay(site, rule, {x, surface})) {
+            // Nor may it cross the other world's ground, whose faint outline must stay readable.
+            const Land& other = site.worlds[1 - world];
+            if (!y || !HasRoom(land, rule, {x, surface}) || !HasRoom(other, rule, {x, surface}) ||
+                IsInTheWay(site, rule, {x, surface})) {
                 continue;
             }
             auto twin = std::ranges::find_if(
@@ -126,7 +130,8 @@ bool Crowds(const Piece& a, const Piece& b, float density) {
     const float feet = a.rule->foot + b.rule->foot;
     const float apart = a.rule == b.rule ? std::max(a.rule->apart / density, feet) : feet;
     const Vec2 gap = glm::abs(a.at - b.at);
-    return gap.x < apart && gap.y < std::max(kStorey, a.rule->room.y);
+    const bool rare = a.rule == b.rule && a.rule->apart >= kView.x;
+    return gap.x < apart && gap.y < (rare ? kView.y : std::max(kStorey, a.rule->room.y));
 }
 
 }  // namespace

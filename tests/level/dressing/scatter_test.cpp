@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace talvoro {
 namespace {
 
@@ -71,6 +74,43 @@ TEST(Scatter, SharedGroundIsDressedAlikeWhateverOneWorldAdds) {
     EXPECT_EQ(outsidePlaces(plain, 1), outsidePlaces(bridged, 1));
     EXPECT_NE(outsidePlaces(plain, 1), outsidePlaces(plain, 2));
     EXPECT_GT(Scatter(bridged, kRules, 1).size(), Scatter(plain, kRules, 1).size());
+}
+
+TEST(Scatter, NothingGrowsThroughTheOtherWorldsGround) {
+    Site site = InBothWorlds({Block(0, -20, 40, 0)});
+    site.worlds[0].Add(Block(10, 2, 20, 3), true);  // an isle that is only outside
+    site.worlds[1].Add(Block(28, 0, 30, 6), true);  // a wall that is only inside
+    int outsideOnIsle = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+        for (const Piece& piece : Scatter(site, kRules, seed)) {
+            if (piece.kind != "tree") continue;
+            const float reach = kRules[0].room.x;
+            const bool underIsle =
+                piece.at.y < 1 && piece.at.x > 10 - reach && piece.at.x < 20 + reach;
+            const bool byWall =
+                piece.at.y < 1 && piece.at.x > 28 - reach && piece.at.x < 30 + reach;
+            EXPECT_FALSE(underIsle || byWall) << piece.at.x;
+            outsideOnIsle += piece.at.y > 2;
+        }
+    }
+    EXPECT_GT(outsideOnIsle, 0);
+}
+
+TEST(Scatter, ARareOneIsAloneInViewWhileCommonOnesShareIt) {
+    // Three storeys, 4 apart, as in a cave with a shelf and a well.
+    const Site site = InBothWorlds({Block(0, -20, 30, 0), Block(0, 4, 30, 5), Block(0, 9, 30, 10)});
+    const std::vector<ScatterRule> rules{
+        {.kinds = {"owl"}, .apart = 70, .foot = 1, .room = {0.5f, 1}},
+        {.kinds = {"tuft"}, .order = -1, .apart = 40, .foot = 1, .room = {0.5f, 1}},
+        {.kinds = {"bush"}, .order = -2, .apart = 5, .foot = 1, .room = {0.5f, 1}}};
+    for (int seed = 0; seed < 10; ++seed) {
+        std::map<std::string, std::set<float>> storeys;
+        for (const Piece& piece : Scatter(site, rules, seed))
+            storeys[piece.kind].insert(piece.at.y);
+        EXPECT_EQ(storeys["owl"].size(), 1);
+        EXPECT_EQ(storeys["tuft"].size(), 1);
+        EXPECT_EQ(storeys["bush"].size(), 3);
+    }
 }
 
 }  // namespace
