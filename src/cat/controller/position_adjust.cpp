@@ -1,6 +1,7 @@
 #include "cat/controller/position_adjust.h"
 
 #include "cat/controller/cat.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/schema.h"
 #include "framework/game/layer_name.h"
 
@@ -45,7 +46,9 @@ bool PositionAdjust::IsAtRest() const {
 bool PositionAdjust::FindsGround(Object& box, float side) const {
     static const LayerMask kGround = LayerMask::Of({LayerName::Ground});
     box.SetPosition(body->ToWorld(body->LocalPosition() + Vec3(0.5f * side, -0.4f, 0)));
-    return static_cast<bool>(OverlapBox(box.Position(), size / 2.0f, kGround, Triggers::Skip));
+    // The ground that the cat stands on is flat; a scene may also give it a volume.
+    const CastHit flat = CastBox(Vec2(box.Position()), Vec2(size), 0, {}, 0, kGround);
+    return flat || OverlapBox(box.Position(), size / 2.0f, kGround, Triggers::Skip);
 }
 
 }  // namespace talvoro

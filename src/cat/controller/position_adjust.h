@@ -6,8 +6,7 @@ namespace talvoro {
 
 class PlayerControl;
 
-// Eases a standing cat back from an edge of 3D ground. The cat does without it unless a scene adds
-// it to the root.
+// Eases a cat left standing half over an edge back onto the ground.
 class PositionAdjust : public Component {
 public:
     Vec3 size{0.1f, 0.2f, 1};  // of the box that feels for ground under each end of the cat

@@ -189,11 +189,16 @@ TEST_F(CatZones, FidgetsWhenLeftAloneAndPeersOverAnEdge) {
 }
 
 TEST_F(CatZones, CanBeMadeToEaseBackFromAnEdge) {
-    Build("{at: [0, -1], layer: Ground, BoxCollider: {size: [4, 2]}, BoxVolume: {size: [4, 2]}}");
-    Cat().Owner().Add<PositionAdjust>();
-    Put({2.2f, kRest});
-    Play(2);
-    EXPECT_NEAR(Where().x, 1.54f, 0.02f);
+    // The levels' ground is flat only; a volume of its own may come with it.
+    for (const char* volume : {"", ", BoxVolume: {size: [4, 2]}"}) {
+        SCOPED_TRACE(volume);
+        Build(
+            fmt::format("{{at: [0, -1], layer: Ground, BoxCollider: {{size: [4, 2]}}{}}}", volume));
+        Cat().Owner().Add<PositionAdjust>();
+        Put({2.2f, kRest});
+        Play(2);
+        EXPECT_NEAR(Where().x, 1.54f, 0.02f);
+    }
 }
 
 }  // namespace

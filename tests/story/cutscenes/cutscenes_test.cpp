@@ -125,7 +125,15 @@ TEST_F(Cutscene, TheSecondViewRunsOnceAndWalksTheCatOut) {
     Hub().NearestSavePoint();  // would strand the cat there without input
     EXPECT_EQ(AudioManager::Instance().GetMainBGMusic(), music);
     EXPECT_NEAR(PlayUntil(Peeking), 4.9f, kSlack);
-    Play(2);
+    // The first shovelful shakes the furnace.
+    const Object& furnace = At("Furnace");
+    const Vec3 still = furnace.Position();
+    float shaken = 0;
+    for (int frame = 0; frame < 120; ++frame, Step()) {
+        shaken = std::max(shaken, glm::distance(furnace.Position(), still));
+    }
+    EXPECT_GT(shaken, 0.01f);
+    EXPECT_LT(shaken, 0.3f);
     EXPECT_NEAR(At<Sprite>("Black").color.a, 0.5f, 0.01f);
     EXPECT_EQ(Device::VibrationCount(), 0);
 
