@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <future>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/scene/blueprint.h"
@@ -17,7 +19,9 @@ public:
     BackgroundRead(std::function<Result()> read, int frames)
         : frames_(frames),
           result_(std::async(frames > 0 ? std::launch::async : std::launch::deferred,
-                             std::move(read))) {}
+                             std::move(read))) {
+        if (frames > 0) WaitedForAtExit(result_);
+    }
 
     float Progress() const {
         return talvoro::Progress(static_cast<float>(Clock::Frame() - began_),
@@ -26,6 +30,23 @@ public:
     Result Get() const { return result_.get(); }
 
 private:
+    // What never lets go of a read (a section left loading in a scene that is never freed) would
+    // leave its thread running at exit, reading what is being destroyed. Made on first use, so
+    // after what the reads use, this waits for them before that goes.
+    static void WaitedForAtExit(const std::shared_future<Result>& read) {
+        struct Reads {
+            std::vector<std::shared_future<Result>> going;
+            ~Reads() {
+                for (const auto& read : going) read.wait();
+            }
+        };
+        static Reads reads;
+        std::erase_if(reads.going, [](const auto& done) {
+            return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        reads.going.push_back(read);
+    }
+
     int frames_;
     std::int64_t began_ = Clock::Frame();
     std::shared_future<Result> result_;

@@ -1,4 +1,6 @@
 #include "engine/device/input.h"
+#include "engine/ui/area.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
 #include "framework/save/global_config.h"
 #include "support/level.h"
@@ -32,6 +34,14 @@ protected:
     }
 
     static bool Shows(const std::string& panel) { return At("/Debug/" + panel).IsActive(); }
+
+    static Rect OnScreen(const std::string& reference) {
+        const Object& object = At(reference);
+        const Rect rect = RectOf(object);
+        const Vec2 a = ToPixels(object, rect.min).value();
+        const Vec2 b = ToPixels(object, rect.max).value();
+        return {glm::min(a, b), glm::max(a, b)};
+    }
 };
 
 TEST_F(DebugMenu, StaysShutWhileTheSwitchIsOff) {
@@ -50,6 +60,21 @@ TEST_F(DebugMenu, GoesDownAndBackByKeysAndItsCheatsWork) {
     Type({Key::Escape, Key::Escape});
     EXPECT_FALSE(Shows("Root"));
     EXPECT_FALSE(Hub().Paused);
+}
+
+TEST_F(DebugMenu, EveryBackButtonKeepsOffTheJoystick) {
+    Begin(true);
+    const Rect joystick = OnScreen("TouchControls/Controls/Joystick");
+    for (const auto& [panel, key] : {std::pair{"Checkpoints", Key::Keypad1},
+                                     {"Cat", Key::Keypad2},
+                                     {"Overlays", Key::Keypad3},
+                                     {"TimeScale", Key::Keypad4}}) {
+        Type({Key::F1, key});
+        ASSERT_TRUE(Shows(panel));
+        EXPECT_FALSE(OnScreen(std::string("/Debug/") + panel + "/Back").Overlaps(joystick))
+            << panel;
+        Type({Key::F1});
+    }
 }
 
 TEST_F(DebugMenu, AnArrowTeleportsToTheNextCheckpoint) {
