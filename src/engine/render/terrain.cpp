@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/render/codecs.h"
+#include "engine/scene/scenes.h"
 
 namespace talvoro {
 namespace {
@@ -95,6 +96,44 @@ void Terrain::Dress() {
     body_->SetColor("_Deep", fill.value_or(role(rules->deep)));
 }
 
+bool IsFixed(const Object& ground) {
+    for (const auto& component : ground.Components()) {
+        const Component* part = component.get();
+        if (!dynamic_cast<const Renderer*>(part) && !dynamic_cast<const Collider*>(part)) {
+            return false;
+        }
+    }
+    return ground.IsActive() && (!ground.Parent() || IsFixed(*ground.Parent()));
+}
+
+bool Terrain::LooksLike(const Terrain& other) const {
+    return !ghost && !other.ghost && order == other.order && fill == other.fill &&
+           palette.Text() == other.palette.Text() && style.Text() == other.style.Text();
+}
+
+// The outlines of the grounds that overlap this one and look the same, in this one's space.
+std::vector<std::vector<Vec2>> Terrain::OverlappingLookalikes() const {
+    std::vector<std::vector<Vec2>> outlines;
+    if (!IsFixed(Owner())) return outlines;
+    const Bounds mine = WorldBounds();
+    const Mat4 toLocal = glm::inverse(Owner().Matrix());
+    for (const Ref<Terrain>& other : FindAll<Terrain>()) {
+        if (other.Get() == this || !LooksLike(*other) || !IsFixed(other->Owner())) continue;
+        const Bounds theirs = other->WorldBounds();
+        if (glm::any(glm::lessThan(Vec2(theirs.max), Vec2(mine.min))) ||
+            glm::any(glm::lessThan(Vec2(mine.max), Vec2(theirs.min)))) {
+            continue;
+        }
+        const Ref<PolygonCollider> collider = other->Get<PolygonCollider>();
+        if (!collider) continue;
+        std::vector<Vec2>& outline = outlines.emplace_back();
+        for (const Vec2 point : collider->points) {
+            outline.push_back(Vec2(toLocal * Vec4(other->Owner().ToWorld(Vec3(point, 0)), 1)));
+        }
+    }
+    return outlines;
+}
+
 void Terrain::OnInvisible() {
     chunks_.clear();
 }
@@ -125,6 +164,7 @@ void Terrain::Draw(Painter& painter) {
     if (const Ref<PolygonCollider> collider = Get<PolygonCollider>();
         collider && outline_.empty()) {
         outline_ = CutOutline(collider->points, roughness_);
+        MarkJoins(outline_, OverlappingLookalikes());
     }
     if (color.a <= 0 || outline_.empty()) return;
 

@@ -29,6 +29,8 @@ private:
     using Square = std::pair<int, int>;
 
     void Dress();
+    bool LooksLike(const Terrain& other) const;
+    std::vector<std::vector<Vec2>> OverlappingLookalikes() const;
     std::vector<const TerrainChunk*> ChunksIn(const Rect& area);
 
     Bounds bounds_;
@@ -38,5 +40,9 @@ private:
     std::vector<TerrainCorner> outline_;
     std::map<Square, TerrainChunk> chunks_;
 };
+
+// Active, with nothing on it or above it but renderers and colliders, which might move it or take
+// it away.
+bool IsFixed(const Object& ground);
 
 }  // namespace talvoro

@@ -39,7 +39,7 @@ public:
                 AddDashes(outline_[i], outline_[i + 1]);
                 continue;
             }
-            AddRim(outline_[i], outline_[i + 1]);
+            if (!outline_[i].joined) AddRim(outline_[i], outline_[i + 1]);
             if (outline_[i].standable && look_.top) AddTop(i);
         }
     }
@@ -54,6 +54,7 @@ private:
     float ShadeAt(Vec2 point) const {
         float shade = 1;
         for (const std::size_t i : near_) {
+            if (outline_[i].joined) continue;
             const float depth = DistanceTo(point, outline_[i].at, outline_[i + 1].at) / kShadeDepth;
             shade = std::min(shade, outline_[i].standable ? depth : kSideShade + depth);
         }

@@ -1,5 +1,6 @@
 #include "engine/render/terrain_shape.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/random.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float kLongestEdge = 1.3f;
 constexpr float kLongestMitre = 1.6f;
+constexpr float kJoinReach = 0.3f;  // past a side's roughness and the rim's shadow
 
 float DoubleArea(std::span<const Vec2> points) {
     float area = 0;
@@ -71,6 +73,19 @@ std::vector<Vec2> ClipSide(const std::vector<Vec2>& polygon, int axis, float lin
     return kept;
 }
 
+bool IsInside(Vec2 point, std::span<const Vec2> polygon) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[j];
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
 }  // namespace
 
 std::vector<TerrainCorner> CutOutline(std::span<const Vec2> points, float roughness) {
@@ -89,6 +104,17 @@ std::vector<TerrainCorner> CutOutline(std::span<const Vec2> points, float roughn
     corners.push_back({.at = corners.front().at});
     Measure(corners);
     return corners;
+}
+
+void MarkJoins(std::span<TerrainCorner> outline, std::span<const std::vector<Vec2>> others) {
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        TerrainCorner& corner = outline[i];
+        if (corner.standable) continue;
+        const Vec2 beyond = Lerp(corner.at, outline[i + 1].at, 0.5f) +
+                            OutwardsOf(corner.at, outline[i + 1].at) * kJoinReach;
+        corner.joined = std::ranges::any_of(
+            others, [&](const std::vector<Vec2>& other) { return IsInside(beyond, other); });
+    }
 }
 
 std::vector<Vec2> ClipPolygon(std::vector<Vec2> polygon, const Rect& to) {

@@ -31,13 +31,19 @@ protected:
     }
 
     // What the screen shows over that point of the world.
-    static Vec3 Seen(Vec2 point, float z = 0) {
+    static Vec3 Seen(Vec2 point, float z = 0) { return SeenAlong({point}, z).front(); }
+
+    static std::vector<Vec3> SeenAlong(const std::vector<Vec2>& points, float z = 0) {
         DrawFrame();
-        const glm::ivec2 at = Camera::Main()->WorldToScreen({point, z});
         const auto [width, height] = Display::Resolution();
         const std::vector<std::uint8_t> pixels = Surface::ReadPixels();
-        const std::size_t i = ((height - 1 - at.y) * width + at.x) * 3;
-        return {pixels.at(i), pixels.at(i + 1), pixels.at(i + 2)};
+        std::vector<Vec3> seen;
+        for (const Vec2 point : points) {
+            const glm::ivec2 at = Camera::Main()->WorldToScreen({point, z});
+            const std::size_t i = ((height - 1 - at.y) * width + at.x) * 3;
+            seen.emplace_back(pixels.at(i), pixels.at(i + 1), pixels.at(i + 2));
+        }
+        return seen;
     }
 };
 
@@ -163,6 +169,28 @@ TEST_F(Drawing, TerrainFillsItsOutlineAndAGhostOnlyMarksIt) {
 
     Show("{" + notched + ", Terrain: {palette: wood_outside, ghost: true}}");
     EXPECT_LT(Seen({-3, -2}).r, 30);
+}
+
+TEST_F(Drawing, GroundsThatOverlapShowNoSeamUnlessTheyDiffer) {
+    const auto seam = [&](const std::string& rightStyle) {
+        Show(
+            "{PolygonCollider: {points: [[-900, 0], [0.4, 0], [0.4, -20], [-900, -20]]}, Terrain: "
+            "{palette: wood_outside}}, {PolygonCollider: {points: [[0, 0], [900, 0], [900, -20], "
+            "[0, -20]]}, Terrain: {palette: wood_outside, style: " +
+            rightStyle + "}}");
+        // The sharpest step across the join, deep in the ground where the body is even.
+        std::vector<Vec2> row;
+        for (float x = -1.5f; x < 1.5f; x += 0.02f) row.emplace_back(x, -6);
+        const std::vector<Vec3> seen = SeenAlong(row);
+        float step = 0;
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            const Vec3 change = glm::abs(seen[i] - seen[i - 1]);
+            step = std::max({step, change.x, change.y, change.z});
+        }
+        return step;
+    };
+    EXPECT_LT(seam("earth"), 18);  // the strata alone
+    EXPECT_GT(seam("stone"), 25);  // a rim and its shadow
 }
 
 TEST_F(Drawing, TellsObjectsWhenTheyComeIntoViewWithNoDisplay) {
