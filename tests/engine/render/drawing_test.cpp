@@ -109,6 +109,31 @@ TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
     }
 }
 
+TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {
+    for (const std::string fill : {"Fitted", "Tiled"}) {
+        // 2.6 embers wide: three a little wider than their own, or two and a part.
+        Show("{scale: 10, Sprite: {picture: level/ember, size: [1.768, 0], fill: " + fill + "}}");
+        const float tile = 17.68f / 3;
+        std::vector<Vec2> firstAndLast;
+        for (float share = 0.05f; share < 1; share += 0.05f) {
+            firstAndLast.emplace_back(-8.84f + share * tile, 1);
+            firstAndLast.emplace_back(-8.84f + (2 + share) * tile, 1);
+        }
+        const std::vector<Vec3> seen = SeenAlong(firstAndLast);
+        float worst = 0;
+        for (std::size_t i = 0; i < seen.size(); i += 2) {
+            const Vec3 change = glm::abs(seen[i] - seen[i + 1]);
+            worst = std::max({worst, change.x, change.y, change.z});
+        }
+        // Only the soft edges of the flame may fall on other pixels.
+        if (fill == "Fitted") {
+            EXPECT_LT(worst, 60);
+        } else {
+            EXPECT_GT(worst, 150);
+        }
+    }
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
     for (const std::string& name : content::List("shaders", ".glsl")) {
         if (name.starts_with('_')) continue;
