@@ -17,7 +17,8 @@ public:
     bool edge = true;                    // what can be stood on has the bright edge
     std::optional<Color> fill;  // in place of the style's colours, for rock in the background
     bool ghost = false;         // ground of the other world: a dotted outline, not solid
-    bool joins = false;         // meets other ground that joins without a seam: it mustn't move
+    bool joins =
+        false;  // joins lookalike ground, though what holds it isn't plainly fixed: it mustn't move
 
     static void Describe(Schema<Terrain>& schema);
 
@@ -30,7 +31,9 @@ private:
     using Square = std::pair<int, int>;
 
     void Dress();
-    std::vector<std::vector<Vec2>> JoinedOutlines() const;
+    bool LooksLike(const Terrain& other) const;
+    bool StaysPut() const;
+    std::vector<std::vector<Vec2>> CoveringLookalikes() const;
     std::vector<const TerrainChunk*> ChunksIn(const Rect& area);
 
     Bounds bounds_;
@@ -40,5 +43,9 @@ private:
     std::vector<TerrainCorner> outline_;
     std::map<Square, TerrainChunk> chunks_;
 };
+
+// Active, with nothing on it or above it but renderers and colliders, which might move it or take
+// it away.
+bool IsFixed(const Object& ground);
 
 }  // namespace talvoro
