@@ -17,8 +17,7 @@ public:
     bool edge = true;                    // what can be stood on has the bright edge
     std::optional<Color> fill;  // in place of the style's colours, for rock in the background
     bool ghost = false;         // ground of the other world: a dotted outline, not solid
-    bool joins =
-        false;  // joins lookalike ground, though what holds it isn't plainly fixed: it mustn't move
+    bool joins = false;         // stays put, though what holds it might move: joins lookalikes
 
     static void Describe(Schema<Terrain>& schema);
 
@@ -44,8 +43,8 @@ private:
     std::map<Square, TerrainChunk> chunks_;
 };
 
-// Active, with nothing on it or above it but renderers and colliders, which might move it or take
-// it away.
+// Active, and nothing on it or above it but renderers and colliders: anything else might move it or
+// take it away.
 bool IsFixed(const Object& ground);
 
 }  // namespace talvoro

@@ -320,20 +320,30 @@ bool RightOfTheJoint(Vec2 point) {
     return point.x > 0;
 }
 
-// The lit rim of the block's sides, away from its top and bottom.
-std::vector<Vec2> RimDown(const CoveredFn& covered) {
+// Where the block's triangles of one layer are.
+std::vector<Vec2> Drawn(const CoveredFn& covered, TerrainChunk::Layer layer) {
     static const Picture fill{.name = "fill", .area = {{0, 0}, {4, 4}}};
-    const TerrainLook look{.fill = &fill, .rim = {1, 1, 1}, .shadow = {0, 0, 0}};
+    static const Picture top{.name = "top", .area = {{0, -0.3f}, {2, 0.1f}}};
+    static const Picture end{.name = "end", .area = {{-0.4f, -0.3f}, {0.6f, 0.1f}}};
+    const TerrainLook look{
+        .fill = &fill, .top = &top, .end = &end, .rim = {1, 1, 1}, .shadow = {0, 0, 0}};
     const std::vector<TerrainCorner> outline = CutOutline(kBlock, 0.4f, covered);
-    std::vector<Vec2> rim;
+    std::vector<Vec2> drawn;
     for (float x = -16; x <= 0; x += 8) {
         for (float y = -16; y <= 0; y += 8) {
             const TerrainChunk chunk(outline, look, {{x, y}, {x + 8, y + 8}});
-            for (const Vertex& vertex : chunk.layers[TerrainChunk::Rim].vertices) {
-                if (std::abs(vertex.position.y + 5) < 4) rim.push_back(Vec2(vertex.position));
+            for (const Vertex& vertex : chunk.layers[layer].vertices) {
+                drawn.push_back(Vec2(vertex.position));
             }
         }
     }
+    return drawn;
+}
+
+// The lit rim of the block's sides, away from its top and bottom.
+std::vector<Vec2> RimDown(const CoveredFn& covered) {
+    std::vector<Vec2> rim = Drawn(covered, TerrainChunk::Rim);
+    std::erase_if(rim, [](Vec2 at) { return std::abs(at.y + 5) >= 4; });
     return rim;
 }
 
@@ -356,6 +366,17 @@ TEST(TerrainJoin, TheSideUnderOtherGroundIsStraightAndUndrawn) {
     EXPECT_TRUE(std::ranges::any_of(RimDown({}), nearTheJoint));
     EXPECT_FALSE(std::ranges::any_of(RimDown(RightOfTheJoint), nearTheJoint));
     EXPECT_TRUE(std::ranges::any_of(RimDown(RightOfTheJoint), [](Vec2 at) { return at.x < -9; }));
+}
+
+TEST(TerrainJoin, TheTopRunsOnIntoOtherGroundWithNoEndThere) {
+    const auto right = [](Vec2 at) { return at.x > -1; };
+    const auto left = [](Vec2 at) { return at.x < -9; };
+    EXPECT_TRUE(std::ranges::any_of(Drawn({}, TerrainChunk::Ends), right));
+    EXPECT_FALSE(std::ranges::any_of(Drawn(RightOfTheJoint, TerrainChunk::Ends), right));
+    EXPECT_TRUE(std::ranges::any_of(Drawn(RightOfTheJoint, TerrainChunk::Ends), left));
+    const auto toTheJoint = [](Vec2 at) { return at.x > -0.2f; };
+    EXPECT_FALSE(std::ranges::any_of(Drawn({}, TerrainChunk::Top), toTheJoint));
+    EXPECT_TRUE(std::ranges::any_of(Drawn(RightOfTheJoint, TerrainChunk::Top), toTheJoint));
 }
 
 TEST(TerrainJoin, EnclosesFollowsTheOutline) {
