@@ -32,7 +32,7 @@ constexpr std::string_view EnumNames(Blend) {
     return "Alpha, Additive, Multiply, Opaque";
 }
 constexpr std::string_view EnumNames(Fill) {
-    return "Stretched, Tiled, Sliced";
+    return "Stretched, Tiled, Sliced, Fitted";
 }
 
 }  // namespace talvoro

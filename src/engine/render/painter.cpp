@@ -58,13 +58,17 @@ void Divide(Vec2 extent, Vec2 seen, float size, float low, float high, Fill fill
     if (low > 0) spans.push_back({extent.x, middle.from, 0, middle.partFrom});
     if (high > 0) spans.push_back({middle.to, extent.y, middle.partTo, 1});
 
-    const float tile = size - low - high;
-    if (fill != Fill::Tiled || tile <= 0) return spans.push_back(middle);
+    const float part = size - low - high;
+    if ((fill != Fill::Tiled && fill != Fill::Fitted) || part <= 0) return spans.push_back(middle);
+    const float length = middle.to - middle.from;
+    const float tile =
+        fill == Fill::Fitted ? length / std::max(std::round(length / part), 1.f) : part;
     const auto edge = [&](float count) { return middle.from + count * tile; };
     const float end = std::min(middle.to, seen.y);
     for (float i = std::max(std::floor((seen.x - middle.from) / tile), 0.f); edge(i) < end; ++i) {
         const float to = std::min(edge(i + 1), middle.to);
-        spans.push_back({edge(i), to, middle.partFrom, middle.partFrom + (to - edge(i)) / size});
+        spans.push_back({edge(i), to, middle.partFrom,
+                         middle.partFrom + (to - edge(i)) / tile * (part / size)});
     }
 }
 

@@ -29,8 +29,9 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
-// How a picture fills a rectangle.
-enum class Fill { Stretched, Tiled, Sliced };
+// How a picture fills a rectangle. Tiled ends on a part of a tile, and Fitted stretches the tiles a
+// little so that whole ones fill the middle, for a picture whose border carries on from its middle.
+enum class Fill { Stretched, Tiled, Sliced, Fitted };
 
 struct PictureStyle {
     Color color;

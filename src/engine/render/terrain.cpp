@@ -97,6 +97,47 @@ void Terrain::Dress() {
     body_->SetColor("_Deep", fill.value_or(role(rules->deep)));
 }
 
+bool IsFixed(const Object& ground) {
+    for (const auto& component : ground.Components()) {
+        const Component* part = component.get();
+        if (!dynamic_cast<const Renderer*>(part) && !dynamic_cast<const Collider*>(part)) {
+            return false;
+        }
+    }
+    return ground.IsActive() && (!ground.Parent() || IsFixed(*ground.Parent()));
+}
+
+bool Terrain::LooksLike(const Terrain& other) const {
+    return !ghost && !other.ghost && order == other.order && fill == other.fill &&
+           palette.Text() == other.palette.Text() && style.Text() == other.style.Text();
+}
+
+bool Terrain::StaysPut() const {
+    return joins || IsFixed(Owner());
+}
+
+// The outlines, in this one's space, of the grounds that stay put, look the same and reach it.
+std::vector<std::vector<Vec2>> Terrain::CoveringLookalikes() const {
+    std::vector<std::vector<Vec2>> outlines;
+    if (ghost || !StaysPut()) return outlines;
+    const Bounds mine = WorldBounds();
+    for (const Ref<Terrain>& other : FindAll<Terrain>()) {
+        if (other.Get() == this || !LooksLike(*other) || !other->StaysPut()) continue;
+        const Bounds theirs = other->WorldBounds();
+        if (glm::any(glm::lessThan(Vec2(theirs.max), Vec2(mine.min))) ||
+            glm::any(glm::lessThan(Vec2(mine.max), Vec2(theirs.min)))) {
+            continue;
+        }
+        const Ref<PolygonCollider> collider = other->Get<PolygonCollider>();
+        if (!collider) continue;
+        std::vector<Vec2>& outline = outlines.emplace_back();
+        for (const Vec2 point : collider->points) {
+            outline.push_back(Vec2(Owner().ToLocal(other->Owner().ToWorld({point, 0}))));
+        }
+    }
+    return outlines;
+}
+
 void Terrain::OnInvisible() {
     chunks_.clear();
 }
@@ -123,39 +164,17 @@ std::vector<const TerrainChunk*> Terrain::ChunksIn(const Rect& area) {
     return chunks;
 }
 
-// The outlines, in this terrain's frame, of the other joining ground that reaches into it.
-std::vector<std::vector<Vec2>> Terrain::JoinedOutlines() const {
-    std::vector<std::vector<Vec2>> outlines;
-    if (!joins || ghost) return outlines;
-    const Bounds mine = WorldBounds();
-    for (const Ref<Terrain>& other : FindAll<Terrain>()) {
-        const Bounds theirs = other->WorldBounds();
-        if (other.Get() == this || !other->joins || other->ghost || other->order != order ||
-            theirs.min.x > mine.max.x || mine.min.x > theirs.max.x || theirs.min.y > mine.max.y ||
-            mine.min.y > theirs.max.y) {
-            continue;
-        }
-        const Ref<PolygonCollider> collider = other->Get<PolygonCollider>();
-        if (!collider) continue;
-        std::vector<Vec2>& outline = outlines.emplace_back();
-        for (const Vec2 point : collider->points) {
-            outline.push_back(Vec2(Owner().ToLocal(other->Owner().ToWorld({point, 0}))));
-        }
-    }
-    return outlines;
-}
-
 void Terrain::Draw(Painter& painter) {
     if (const Ref<PolygonCollider> collider = Get<PolygonCollider>();
         collider && outline_.empty()) {
         // Made at the first drawing, when all the ground of the scene is there.
-        const std::vector<std::vector<Vec2>> joined = JoinedOutlines();
+        const std::vector<std::vector<Vec2>> others = CoveringLookalikes();
         const auto covered = [&](Vec2 point) {
-            return std::ranges::any_of(joined,
+            return std::ranges::any_of(others,
                                        [&](const auto& other) { return Encloses(other, point); });
         };
         outline_ = CutOutline(collider->points, roughness_,
-                              joined.empty() ? CoveredFn{} : CoveredFn{covered});
+                              others.empty() ? CoveredFn{} : CoveredFn{covered});
     }
     if (color.a <= 0 || outline_.empty()) return;
 

@@ -17,7 +17,7 @@ public:
     bool edge = true;                    // what can be stood on has the bright edge
     std::optional<Color> fill;  // in place of the style's colours, for rock in the background
     bool ghost = false;         // ground of the other world: a dotted outline, not solid
-    bool joins = false;         // meets other ground that joins without a seam: it mustn't move
+    bool joins = false;         // stays put, though what holds it might move: joins lookalikes
 
     static void Describe(Schema<Terrain>& schema);
 
@@ -30,7 +30,9 @@ private:
     using Square = std::pair<int, int>;
 
     void Dress();
-    std::vector<std::vector<Vec2>> JoinedOutlines() const;
+    bool LooksLike(const Terrain& other) const;
+    bool StaysPut() const;
+    std::vector<std::vector<Vec2>> CoveringLookalikes() const;
     std::vector<const TerrainChunk*> ChunksIn(const Rect& area);
 
     Bounds bounds_;
@@ -40,5 +42,9 @@ private:
     std::vector<TerrainCorner> outline_;
     std::map<Square, TerrainChunk> chunks_;
 };
+
+// Active, and nothing on it or above it but renderers and colliders: anything else might move it or
+// take it away.
+bool IsFixed(const Object& ground);
 
 }  // namespace talvoro

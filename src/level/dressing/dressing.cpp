@@ -29,17 +29,6 @@ bool IsFertile(const Terrain& terrain) {
     return terrain.Owner().layer == Layer(LayerName::Ground) && style != "wood" && style != "ice";
 }
 
-// Any other component on it or above it might move it or take it away.
-bool IsFixed(const Object& ground) {
-    for (const auto& component : ground.Components()) {
-        const Component* part = component.get();
-        if (!dynamic_cast<const Renderer*>(part) && !dynamic_cast<const Collider*>(part)) {
-            return false;
-        }
-    }
-    return ground.IsActive() && (!ground.Parent() || IsFixed(*ground.Parent()));
-}
-
 void AddGround(Site& site, const PolygonCollider& collider) {
     const Object& ground = collider.Owner();
     const Ref<Terrain> terrain = ground.Get<Terrain>();

@@ -10,7 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/codecs.h"
 #include "engine/render/color_effects.h"
+#include "engine/render/picture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/terrain_chunk.h"
 #include "support/stage.h"
 
 namespace talvoro {
@@ -31,13 +33,19 @@ protected:
     }
 
     // What the screen shows over that point of the world.
-    static Vec3 Seen(Vec2 point, float z = 0) {
+    static Vec3 Seen(Vec2 point, float z = 0) { return SeenAlong({point}, z).front(); }
+
+    static std::vector<Vec3> SeenAlong(const std::vector<Vec2>& points, float z = 0) {
         DrawFrame();
-        const glm::ivec2 at = Camera::Main()->WorldToScreen({point, z});
         const auto [width, height] = Display::Resolution();
         const std::vector<std::uint8_t> pixels = Surface::ReadPixels();
-        const std::size_t i = ((height - 1 - at.y) * width + at.x) * 3;
-        return {pixels.at(i), pixels.at(i + 1), pixels.at(i + 2)};
+        std::vector<Vec3> seen;
+        for (const Vec2 point : points) {
+            const glm::ivec2 at = Camera::Main()->WorldToScreen({point, z});
+            const std::size_t i = ((height - 1 - at.y) * width + at.x) * 3;
+            seen.emplace_back(pixels.at(i), pixels.at(i + 1), pixels.at(i + 2));
+        }
+        return seen;
     }
 };
 
@@ -103,6 +111,31 @@ TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
     }
 }
 
+TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {
+    for (const std::string fill : {"Fitted", "Tiled"}) {
+        // 2.6 embers wide: three a little wider than their own, or two and a part.
+        Show("{scale: 10, Sprite: {picture: level/ember, size: [1.768, 0], fill: " + fill + "}}");
+        const float tile = 17.68f / 3;
+        std::vector<Vec2> firstAndLast;
+        for (float share = 0.05f; share < 1; share += 0.05f) {
+            firstAndLast.emplace_back(-8.84f + share * tile, 1);
+            firstAndLast.emplace_back(-8.84f + (2 + share) * tile, 1);
+        }
+        const std::vector<Vec3> seen = SeenAlong(firstAndLast);
+        float worst = 0;
+        for (std::size_t i = 0; i < seen.size(); i += 2) {
+            const Vec3 change = glm::abs(seen[i] - seen[i + 1]);
+            worst = std::max({worst, change.x, change.y, change.z});
+        }
+        // Only the soft edges of the flame may fall on other pixels.
+        if (fill == "Fitted") {
+            EXPECT_LT(worst, 60);
+        } else {
+            EXPECT_GT(worst, 150);
+        }
+    }
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
     for (const std::string& name : content::List("shaders", ".glsl")) {
         if (name.starts_with('_')) continue;
@@ -163,6 +196,42 @@ TEST_F(Drawing, TerrainFillsItsOutlineAndAGhostOnlyMarksIt) {
 
     Show("{" + notched + ", Terrain: {palette: wood_outside, ghost: true}}");
     EXPECT_LT(Seen({-3, -2}).r, 30);
+}
+
+// Two grounds that overlap a little at x = 0. Lookalikes that stay put join without a seam;
+// ground of another look, or that might move, keeps its rim and shade there.
+TEST_F(Drawing, GroundsThatMeetShowASeamOnlyWhereTheyDiffer) {
+    const struct {
+        std::string right;
+        bool seam;
+    } cases[] = {
+        {"Terrain: {palette: wood_outside}", false},
+        {"Terrain: {palette: wood_outside, style: stone}", true},
+        {"Terrain: {palette: wood_inside}", true},
+        {"Terrain: {palette: wood_outside}, SoundSource: {}", true},
+        {"Terrain: {palette: wood_outside, joins: true}, SoundSource: {}", false},
+    };
+    for (const auto& [right, seam] : cases) {
+        Show(
+            "{PolygonCollider: {points: [[-900, 0], [0.4, 0], [0.4, -20], [-900, -20]]}, Terrain: "
+            "{palette: wood_outside}}, {PolygonCollider: {points: [[0, 0], [900, 0], [900, -20], "
+            "[0, -20]]}, " +
+            right + "}");
+        // The sharpest step across the join, deep in the ground where the body is even.
+        std::vector<Vec2> row;
+        for (float x = -1.5f; x < 1.5f; x += 0.02f) row.emplace_back(x, -6);
+        const std::vector<Vec3> seen = SeenAlong(row);
+        float step = 0;
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            const Vec3 change = glm::abs(seen[i] - seen[i - 1]);
+            step = std::max({step, change.x, change.y, change.z});
+        }
+        if (seam) {
+            EXPECT_GT(step, 25) << right;  // a rim and its shadow
+        } else {
+            EXPECT_LT(step, 18) << right;  // the strata alone
+        }
+    }
 }
 
 TEST_F(Drawing, TellsObjectsWhenTheyComeIntoViewWithNoDisplay) {
@@ -243,6 +312,79 @@ TEST_F(Drawing, MistakesInContentStopTheLoad) {
         const std::string object = "{" + std::string(text) + "}";
         EXPECT_THAT([&] { Show(object); }, ThrowsMessage<ContentError>(HasSubstr(cause)));
     }
+}
+
+// A block of ground whose right side meets other ground, which covers everything right of x = 0.
+const std::vector<Vec2> kBlock{{-10, 0}, {0, 0}, {0, -10}, {-10, -10}};
+bool RightOfTheJoint(Vec2 point) {
+    return point.x > 0;
+}
+
+// Where the block's triangles of one layer are.
+std::vector<Vec2> Drawn(const CoveredFn& covered, TerrainChunk::Layer layer) {
+    static const Picture fill{.name = "fill", .area = {{0, 0}, {4, 4}}};
+    static const Picture top{.name = "top", .area = {{0, -0.3f}, {2, 0.1f}}};
+    static const Picture end{.name = "end", .area = {{-0.4f, -0.3f}, {0.6f, 0.1f}}};
+    const TerrainLook look{
+        .fill = &fill, .top = &top, .end = &end, .rim = {1, 1, 1}, .shadow = {0, 0, 0}};
+    const std::vector<TerrainCorner> outline = CutOutline(kBlock, 0.4f, covered);
+    std::vector<Vec2> drawn;
+    for (float x = -16; x <= 0; x += 8) {
+        for (float y = -16; y <= 0; y += 8) {
+            const TerrainChunk chunk(outline, look, {{x, y}, {x + 8, y + 8}});
+            for (const Vertex& vertex : chunk.layers[layer].vertices) {
+                drawn.push_back(Vec2(vertex.position));
+            }
+        }
+    }
+    return drawn;
+}
+
+// The lit rim of the block's sides, away from its top and bottom.
+std::vector<Vec2> RimDown(const CoveredFn& covered) {
+    std::vector<Vec2> rim = Drawn(covered, TerrainChunk::Rim);
+    std::erase_if(rim, [](Vec2 at) { return std::abs(at.y + 5) >= 4; });
+    return rim;
+}
+
+TEST(TerrainJoin, TheSideUnderOtherGroundIsStraightAndUndrawn) {
+    const std::vector<TerrainCorner> outline = CutOutline(kBlock, 0.4f, RightOfTheJoint);
+    int buried = 0;
+    bool leftIsRough = false;
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        const TerrainCorner& corner = outline[i];
+        const bool onTheJoint = corner.at.x == 0 && outline[i + 1].at.x == 0;
+        EXPECT_EQ(corner.buried, onTheJoint) << "at " << corner.at.x << ", " << corner.at.y;
+        buried += corner.buried;
+        leftIsRough = leftIsRough || (corner.at.x != -10 && corner.at.y < 0 && corner.at.y > -10 &&
+                                      corner.at.x < -5);
+    }
+    EXPECT_GT(buried, 3);
+    EXPECT_TRUE(leftIsRough);
+
+    const auto nearTheJoint = [](Vec2 at) { return at.x > -1; };
+    EXPECT_TRUE(std::ranges::any_of(RimDown({}), nearTheJoint));
+    EXPECT_FALSE(std::ranges::any_of(RimDown(RightOfTheJoint), nearTheJoint));
+    EXPECT_TRUE(std::ranges::any_of(RimDown(RightOfTheJoint), [](Vec2 at) { return at.x < -9; }));
+}
+
+TEST(TerrainJoin, TheTopRunsOnIntoOtherGroundWithNoEndThere) {
+    const auto right = [](Vec2 at) { return at.x > -1; };
+    const auto left = [](Vec2 at) { return at.x < -9; };
+    EXPECT_TRUE(std::ranges::any_of(Drawn({}, TerrainChunk::Ends), right));
+    EXPECT_FALSE(std::ranges::any_of(Drawn(RightOfTheJoint, TerrainChunk::Ends), right));
+    EXPECT_TRUE(std::ranges::any_of(Drawn(RightOfTheJoint, TerrainChunk::Ends), left));
+    const auto toTheJoint = [](Vec2 at) { return at.x > -0.2f; };
+    EXPECT_FALSE(std::ranges::any_of(Drawn({}, TerrainChunk::Top), toTheJoint));
+    EXPECT_TRUE(std::ranges::any_of(Drawn(RightOfTheJoint, TerrainChunk::Top), toTheJoint));
+}
+
+TEST(TerrainJoin, EnclosesFollowsTheOutline) {
+    const std::vector<Vec2> notched{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {3, 1}, {1, 1}, {1, 4}, {0, 4}};
+    EXPECT_TRUE(Encloses(notched, {0.5f, 3}));
+    EXPECT_TRUE(Encloses(notched, {2, 0.5f}));
+    EXPECT_FALSE(Encloses(notched, {2, 3}));
+    EXPECT_FALSE(Encloses(notched, {5, 0.5f}));
 }
 
 }  // namespace
