@@ -9,6 +9,7 @@
 #include "framework/game/check_point_control.h"
 #include "framework/game/game_manager.h"
 #include "framework/input/input_mgr.h"
+#include "story/cutscenes/boss_room_views.h"
 #include "story/ending/cut_scene_final.h"
 
 namespace talvoro {
@@ -35,6 +36,8 @@ bool MeetsTrigger(const Object& object, const Bounds& reach) {
 void Retries::BeforeStep(size_t step, const HeldKeys& held) {
     step_ = step;
     heldAtStep_ = held;
+    const GameManager* hub = GameManager::Existing();
+    outsideAtStep_ = !hub || hub->IsOutside;
 }
 
 std::optional<StretchStart> Retries::DueNow() {
@@ -52,6 +55,7 @@ std::optional<StretchStart> Retries::DueNow() {
         lastCat_.reset();
         return {};
     }
+    if (!noted_) NoteGround(*hub->Player);
     const Bounds cat = collider->WorldBounds();
     const bool due = !retried_.contains(current_) && AboutToLeave(cat);
     lastCat_ = cat;
@@ -88,8 +92,14 @@ void Retries::Reached(const GameManager& hub) {
     if (current_ >= 0 && !retried_.contains(current_)) missed_.insert(current_);
     current_ = hub.CurCheckPoint->PointIndex;
     replaying_ = false;
-    const PlayerControl& cat = *hub.Player;
-    start_ = {step_, heldAtStep_, hub.IsOutside};
+    start_ = {step_, heldAtStep_, outsideAtStep_};
+    noted_ = false;
+}
+
+// Where the cat is once the player has control: a route that reaches a checkpoint before then
+// waits for it.
+void Retries::NoteGround(const PlayerControl& cat) {
+    noted_ = true;
     if (cat.state == RoleState::Grounded) start_.ground = cat.Position().x;
 }
 
@@ -117,8 +127,11 @@ bool Retries::AboutToLeave(const Bounds& cat) {
     for (const Ref<CutScene_Final>& show : FindAll<CutScene_Final>()) {
         if (MeetsTrigger(show->Owner(), reach)) return true;
     }
-    // Past the last checkpoint, the level may end in steps that the cat takes by itself.
+    // Past the last checkpoint, the level may end in a show or in steps the cat takes by itself.
     if (current_ + 1 < std::ssize(hub.checkPointControl->checkPoints())) return false;
+    for (const Ref<BossRoomView>& show : FindAll<BossRoomView>()) {
+        if (MeetsTrigger(show->Owner(), reach)) return true;
+    }
     for (const Ref<FreezePlayer>& freeze : FindAll<FreezePlayer>()) {
         if (MeetsTrigger(freeze->Owner(), reach)) return true;
     }

@@ -12,11 +12,12 @@
 namespace talvoro {
 
 class GameManager;
+class PlayerControl;
 
 using HeldKeys = std::bitset<static_cast<size_t>(Control::Count)>;
 
 // Where a stretch of the route begins: the step being played when the cat reached a checkpoint,
-// the keys held as that step began, and where the cat was.
+// the keys held and the world as that step began, and where the cat was.
 struct StretchStart {
     size_t step = 0;
     HeldKeys held;
@@ -49,11 +50,13 @@ public:
 
 private:
     void Reached(const GameManager& hub);
+    void NoteGround(const PlayerControl& cat);
     bool AboutToLeave(const Bounds& cat);
 
     std::string scene_;
     size_t step_ = 0;
     HeldKeys heldAtStep_;
+    bool outsideAtStep_ = true;
     int current_ = -1;
     StretchStart start_;
     std::optional<Bounds> lastCat_;
@@ -61,6 +64,7 @@ private:
     std::set<int> missed_;
     std::map<int, int> deaths_;  // by checkpoint
     bool replaying_ = false;
+    bool noted_ = false;
 };
 
 }  // namespace talvoro

@@ -18,7 +18,7 @@ using Kind = RouteStep::Kind;
 constexpr float kLongestReturn = 10;  // seconds from a death to having the cat again
 constexpr float kSwitchCooldown = 1;  // seconds
 constexpr float kLineUp = 0.1f;       // units: nearer than this is where the cat was
-constexpr float kPatience = 0.3f;     // seconds more of waiting before each further try
+constexpr float kPatience = 0.37f;    // seconds more of waiting before each further try
 
 // Thrown from within a step when the cat is to die and play a stretch again.
 struct Rewind {
@@ -148,9 +148,6 @@ size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
         if (left == 0) throw PlayFailure("the cat never came back after a death");
         play_.Step();
     }
-    // A try that failed is tried again a little later: what cycles is then elsewhere.
-    const int wait = play_.FramesIn(kPatience * static_cast<float>(retries_->Deaths() - 1));
-    for (int frame = 0; frame < wait; ++frame) play_.Step();
     // Into the world of the stretch, trying again for a while where the switch is refused, and
     // then waiting out its cooldown, which the route's next switch would run into.
     if (GameManager::Instance().IsOutside != stretch.outside) {
@@ -171,6 +168,9 @@ size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
         for (int left = play_.FramesIn(2); left > 0 && gap() * way > 0; --left) play_.Step();
         Feed(key, false);
     }
+    // A try that failed is tried again a little later: what cycles is then elsewhere.
+    const int wait = play_.FramesIn(kPatience * static_cast<float>(retries_->Deaths() - 1));
+    for (int frame = 0; frame < wait; ++frame) play_.Step();
     for (size_t control = 0; control < held_.size(); ++control) {
         if (stretch.held[control]) Feed(static_cast<Control>(control), true);
     }
