@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kFramesAhead = 4;  // the death comes this many frames before the touch
 constexpr float kLeap = 2;         // a move this long in one frame is a teleport or a switch
-constexpr int kMostDeaths = 16;    // in one stretch
+constexpr int kMostDeaths = 48;    // in one stretch
 
 bool Meet(const Bounds& a, const Bounds& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
@@ -46,6 +46,7 @@ std::optional<StretchStart> Retries::DueNow() {
         lastCat_.reset();
         return {};
     }
+    count_ = static_cast<int>(hub->checkPointControl->checkPoints().size());
     if (hub->CurCheckPoint->PointIndex != current_) Reached(*hub);
     const Ref<Object> body = hub->Player->Owner().Child("body/collider");
     const Ref<Collider> collider = body ? body->Get<Collider>() : nullptr;
@@ -61,7 +62,6 @@ std::optional<StretchStart> Retries::DueNow() {
     lastCat_ = cat;
     if (!due) return {};
     retried_.insert(current_);
-    missed_.erase(current_);
     ++deaths_[current_];
     replaying_ = true;
     lastCat_.reset();
@@ -83,13 +83,14 @@ int Retries::Deaths() const {
 }
 
 std::set<int> Retries::Missed() const {
-    std::set<int> missed = missed_;
-    if (current_ >= 0 && !retried_.contains(current_)) missed.insert(current_);
+    std::set<int> missed;
+    for (int point = 0; point < count_; ++point) {
+        if (!retried_.contains(point)) missed.insert(point);
+    }
     return missed;
 }
 
 void Retries::Reached(const GameManager& hub) {
-    if (current_ >= 0 && !retried_.contains(current_)) missed_.insert(current_);
     current_ = hub.CurCheckPoint->PointIndex;
     replaying_ = false;
     start_ = {step_, heldAtStep_, outsideAtStep_};

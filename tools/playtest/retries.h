@@ -44,7 +44,7 @@ public:
     bool Replaying() const { return replaying_; }
     int Deaths() const;
     int Checkpoint() const { return current_; }
-    // The checkpoints that the cat left without a death in their stretch.
+    // The checkpoints of the scene in whose stretch the cat never died.
     std::set<int> Missed() const;
     int Retried() const { return static_cast<int>(retried_.size()); }
 
@@ -61,7 +61,7 @@ private:
     StretchStart start_;
     std::optional<Bounds> lastCat_;
     std::set<int> retried_;
-    std::set<int> missed_;
+    int count_ = 0;              // checkpoints in the scene
     std::map<int, int> deaths_;  // by checkpoint
     bool replaying_ = false;
     bool noted_ = false;

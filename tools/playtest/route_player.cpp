@@ -19,6 +19,8 @@ constexpr float kLongestReturn = 10;  // seconds from a death to having the cat 
 constexpr float kSwitchCooldown = 1;  // seconds
 constexpr float kLineUp = 0.1f;       // units: nearer than this is where the cat was
 constexpr float kPatience = 0.37f;    // seconds more of waiting before each further try
+constexpr int kRounds = 16;           // tries before the waits start again, a little later
+constexpr float kFiner = 0.12f;       // seconds
 
 // Thrown from within a step when the cat is to die and play a stretch again.
 struct Rewind {
@@ -168,8 +170,11 @@ size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
         for (int left = play_.FramesIn(2); left > 0 && gap() * way > 0; --left) play_.Step();
         Feed(key, false);
     }
-    // A try that failed is tried again a little later: what cycles is then elsewhere.
-    const int wait = play_.FramesIn(kPatience * static_cast<float>(retries_->Deaths() - 1));
+    // A try that failed is tried again a little later: what cycles is then elsewhere. The waits
+    // go up in coarse steps, and then again from a little later, to find narrow chances.
+    const int tries = retries_->Deaths() - 1;
+    const int wait = play_.FramesIn(kPatience * static_cast<float>(tries % kRounds) +
+                                    kFiner * static_cast<float>(tries / kRounds));
     for (int frame = 0; frame < wait; ++frame) play_.Step();
     for (size_t control = 0; control < held_.size(); ++control) {
         if (stretch.held[control]) Feed(static_cast<Control>(control), true);
@@ -180,7 +185,7 @@ size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
 void RoutePlayer::CheckEveryStretchWasRetried() const {
     const std::set<int> missed = retries_->Missed();
     if (!missed.empty()) {
-        throw PlayFailure(fmt::format("the cat left checkpoint {} without a death there",
+        throw PlayFailure(fmt::format("the cat never died in the stretch from checkpoint {}",
                                       fmt::join(missed, ", ")));
     }
     fmt::print("{} checkpoints played again after a death\n", retries_->Retried());
