@@ -9,13 +9,19 @@ namespace {
 
 constexpr char kUsage[] =
     R"(usage: playtest ROUTE [--saves DIR] [--size 960x540] [--fps 60] [--seed 1] [--language en]
-                      [--difficulty easy|normal] [--no-switch] [--trace FILE] [--show])";
+                      [--difficulty easy|normal] [--no-switch] [--retry] [--trace FILE]
+                      [--show])";
 
 int Play(const PlaytestOptions& options) {
     if (options.operands.size() != 1) throw UsageError(kUsage);
     const std::vector<RouteStep> route = ReadRoute(options.operands[0]);
     Playthrough play(options);
     RoutePlayer player(play, options.noSwitch);
+    if (options.retry) {
+        if (route.empty() || route.front().kind != RouteStep::Kind::Scene)
+            throw UsageError("--retry needs a route that begins in a scene");
+        player.RetryEveryStretch(route.front().name);
+    }
     const auto report = [&](std::string_view kind, const std::exception& error) {
         fmt::print(stderr, "{}\n  {}: {}\n  {}\n", player.Place(), kind, error.what(),
                    FieldsAsJson());

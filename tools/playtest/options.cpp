@@ -44,6 +44,8 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
             options.show = true;
         } else if (word == "--no-switch") {
             options.noSwitch = true;
+        } else if (word == "--retry") {
+            options.retry = true;
         } else if (word.starts_with("--")) {
             const std::string value(++i < arguments.size() ? arguments[i] : "");
             if (!Set(options, word, value))

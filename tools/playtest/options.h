@@ -29,6 +29,7 @@ struct PlaytestOptions {
     std::optional<int> difficulty;
     bool show = false;
     bool noSwitch = false;
+    bool retry = false;
 };
 
 // Runs a tool with the options in `arguments`. Whatever it throws is printed and becomes the exit

@@ -1,15 +1,31 @@
 #include "route_player.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include "cat/controller/player_control.h"
 #include "engine/ui/area.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "framework/game/game_manager.h"
+#include "framework/input/input_mgr.h"
 
 namespace talvoro {
 namespace {
 
 using Kind = RouteStep::Kind;
+
+constexpr float kLongestReturn = 10;  // seconds from a death to having the cat again
+constexpr float kSwitchCooldown = 1;  // seconds
+constexpr float kLineUp = 0.1f;       // units: nearer than this is where the cat was
+constexpr float kPatience = 0.37f;    // seconds more of waiting before each further try
+constexpr int kRounds = 16;           // tries before the waits start again, a little later
+constexpr float kFiner = 0.12f;       // seconds
+
+// Thrown from within a step when the cat is to die and play a stretch again.
+struct Rewind {
+    StretchStart stretch;
+};
 
 void CollectActive(Object& object, const std::string& ending, std::vector<Object*>& found) {
     if (!object.IsActive()) return;
@@ -38,11 +54,33 @@ std::optional<Vec2> PlaceOnScreen(const std::string& name) {
 
 void RoutePlayer::Play(std::span<const RouteStep> route) {
     if (route.empty() || route.front().kind != Kind::Scene) play_.Begin();
-    for (const RouteStep& step : route) {
-        place_ = step.source;
-        Perform(step);
+    for (size_t index = 0; index < route.size();) {
+        place_ = route[index].source;
+        if (retries_) retries_->BeforeStep(index, held_);
+        std::optional<StretchStart> again;
+        try {
+            Perform(route[index]);
+            ++index;
+            continue;
+        } catch (const Rewind& rewind) {
+            again = rewind.stretch;
+        } catch (const PlayFailure&) {
+            if (retries_) again = retries_->TryAgain();
+            if (!again) throw;
+        }
+        index = DieAndComeBack(*again);
+        if (route[index].kind == Kind::Scene) ++index;
+        replayedFrom_ = route[index].source;
     }
+    if (retries_) CheckEveryStretchWasRetried();
     play_.Quit();
+}
+
+std::string RoutePlayer::Place() const {
+    if (!retries_ || !retries_->Replaying()) return place_;
+    return fmt::format(
+        "{}\n  played again from {} after {} deaths in the stretch from checkpoint {}", place_,
+        replayedFrom_, retries_->Deaths(), retries_->Checkpoint());
 }
 
 void RoutePlayer::Perform(const RouteStep& step) {
@@ -86,12 +124,71 @@ void RoutePlayer::Step(int frames) {
         for (const RouteStep* rule : forbidden_) {
             if (rule->condition.Holds()) throw PlayFailure("it broke " + rule->source);
         }
+        if (!retries_) continue;
+        if (const auto stretch = retries_->DueNow()) throw Rewind{*stretch};
     }
 }
 
-void RoutePlayer::Feed(Control control, bool down) const {
+void RoutePlayer::Feed(Control control, bool down) {
     if (noSwitch_ && control == Control::Switch) return;
     Input::Feed(control, down);
+    held_[static_cast<size_t>(control)] = down;
+}
+
+// The cat dies as a hazard would kill it, unless one just did, and the player, with the cat back
+// at the checkpoint, takes up the route where it was when the cat reached it.
+size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
+    for (size_t control = 0; control < held_.size(); ++control) {
+        if (held_[control]) Feed(static_cast<Control>(control), false);
+    }
+    GameManager::Instance().KillPlayer();
+    const auto back = [] {
+        const GameManager* hub = GameManager::Existing();
+        return hub && !hub->playerIsDead && hub->input && hub->input->inputAvailable;
+    };
+    for (int left = play_.FramesIn(kLongestReturn); !back(); --left) {
+        if (left == 0) throw PlayFailure("the cat never came back after a death");
+        play_.Step();
+    }
+    // Into the world of the stretch, trying again for a while where the switch is refused, and
+    // then waiting out its cooldown, which the route's next switch would run into.
+    if (GameManager::Instance().IsOutside != stretch.outside) {
+        for (int left = play_.FramesIn(2);
+             GameManager::Instance().IsOutside != stretch.outside && left > 0; --left) {
+            Feed(Control::Switch, left % 15 == 0);
+            play_.Step();
+        }
+        Feed(Control::Switch, false);
+        for (int frame = play_.FramesIn(kSwitchCooldown); frame > 0; --frame) play_.Step();
+    }
+    // On the ground, back to where the cat was, as a player lines up the next try.
+    const auto gap = [&] { return *stretch.ground - GameManager::Instance().Player->Position().x; };
+    if (stretch.ground && std::abs(gap()) > kLineUp) {
+        const float way = Sign(gap());
+        const Control key = way > 0 ? Control::Right : Control::Left;
+        Feed(key, true);
+        for (int left = play_.FramesIn(2); left > 0 && gap() * way > 0; --left) play_.Step();
+        Feed(key, false);
+    }
+    // A try that failed is tried again a little later: what cycles is then elsewhere. The waits
+    // go up in coarse steps, and then again from a little later, to find narrow chances.
+    const int tries = retries_->Deaths() - 1;
+    const int wait = play_.FramesIn(kPatience * static_cast<float>(tries % kRounds) +
+                                    kFiner * static_cast<float>(tries / kRounds));
+    for (int frame = 0; frame < wait; ++frame) play_.Step();
+    for (size_t control = 0; control < held_.size(); ++control) {
+        if (stretch.held[control]) Feed(static_cast<Control>(control), true);
+    }
+    return stretch.step;
+}
+
+void RoutePlayer::CheckEveryStretchWasRetried() const {
+    const std::set<int> missed = retries_->Missed();
+    if (!missed.empty()) {
+        throw PlayFailure(fmt::format("the cat never died in the stretch from checkpoint {}",
+                                      fmt::join(missed, ", ")));
+    }
+    fmt::print("{} checkpoints played again after a death\n", retries_->Retried());
 }
 
 void RoutePlayer::Tap(const std::string& name) {

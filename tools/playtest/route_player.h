@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "playthrough.h"
+#include "retries.h"
 #include "route.h"
 
 namespace talvoro {
@@ -13,23 +14,32 @@ class RoutePlayer {
 public:
     RoutePlayer(Playthrough& play, bool noSwitch) : play_(play), noSwitch_(noSwitch) {}
 
+    // From each checkpoint of the route's scene, the cat dies once before the next and that
+    // stretch is played again.
+    void RetryEveryStretch(const std::string& scene) { retries_.emplace(scene); }
+
     // Throws PlayFailure when a condition fails.
     void Play(std::span<const RouteStep> route);
 
     // The line that is being played, or that failed.
-    const std::string& Place() const { return place_; }
+    std::string Place() const;
 
 private:
     void Perform(const RouteStep& step);
     void Step(int frames = 1);
-    void Feed(Control control, bool down) const;
+    void Feed(Control control, bool down);
     void Tap(const std::string& name);
     void WaitUntil(const RouteStep& step);
+    size_t DieAndComeBack(const StretchStart& stretch);  // the step to go on from
+    void CheckEveryStretchWasRetried() const;
 
     Playthrough& play_;
     bool noSwitch_;
     std::string place_ = "starting the game";
     std::vector<const RouteStep*> forbidden_;
+    HeldKeys held_;
+    std::optional<Retries> retries_;
+    std::string replayedFrom_;
 };
 
 }  // namespace talvoro
