@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <fmt/core.h>
+
 #include <cstdio>
 
 #include "engine/device/parse_number.h"
@@ -49,7 +51,7 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
         } else if (word.starts_with("--")) {
             const std::string value(++i < arguments.size() ? arguments[i] : "");
             if (!Set(options, word, value))
-                throw UsageError("bad option: " + word + " " + value + "\n" + usage);
+                throw UsageError(fmt::format("bad option: {} {}\n{}", word, value, usage));
         } else {
             options.operands.push_back(word);
         }

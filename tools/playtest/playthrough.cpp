@@ -47,7 +47,7 @@ Playthrough::Playthrough(const PlaytestOptions& options) : options_(options), pa
                                              : scratch_ / "data");
     if (options.difficulty)
         DataStore::Write(SaveKey::GameDifficult, GameDifficultInfo{*options.difficulty});
-    game_.emplace(options.seed);
+    game_ = std::make_unique<Game>(options.seed);
 }
 
 Playthrough::~Playthrough() {

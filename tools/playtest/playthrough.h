@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "engine/app/frame_pacer.h"
 #include "game.h"
@@ -41,7 +41,7 @@ private:
     std::filesystem::path scratch_;
     std::ofstream trace_;
     FramePacer pacer_;
-    std::optional<Game> game_;
+    std::unique_ptr<Game> game_;  // made once the device is set up
 };
 
 }  // namespace talvoro

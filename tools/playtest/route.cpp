@@ -39,7 +39,10 @@ public:
     void End() { Require(AtEnd(), "too many words"); }
 
     void Require(bool sound, std::string_view fault) const {
-        if (!sound) throw UsageError(fmt::format("{}\n  {}", source_, fault));
+        if (!sound) Fail(fault);
+    }
+    [[noreturn]] void Fail(std::string_view fault) const {
+        throw UsageError(fmt::format("{}\n  {}", source_, fault));
     }
 
     std::string Word() {
@@ -60,13 +63,14 @@ public:
     template <class T>
     T Number() {
         const auto number = ParseNumber<T>(Word());
-        Require(number && *number >= 0 && *number <= kLongestWait, "expected a number from 0 up");
+        if (!number || !(*number >= 0 && *number <= kLongestWait))
+            Fail("expected a number from 0 up");
         return *number;
     }
 
     Control Key() {
         const auto control = Input::ControlNamed(Word());
-        Require(control.has_value(), "unknown key");
+        if (!control) Fail("unknown key");
         return *control;
     }
 

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool Streams(const std::string& scene) {
-    return content::ReadText("scenes/" + scene + ".yaml")->find("use: scenery/streamed") !=
-           std::string::npos;
+    const auto text = content::ReadText("scenes/" + scene + ".yaml");
+    return text && text->find("use: scenery/streamed") != std::string::npos;
 }
 
 void Cut(const std::string& scene, const fs::path& folder) {

@@ -128,15 +128,17 @@ const std::string& Node::Text() const {
 }
 
 float Node::Number() const {
-    if (!IsNumber()) Expected(*this, "a number");
-    return static_cast<float>(*data_->number);
+    const auto number = data_ ? data_->number : std::nullopt;
+    if (!number) Expected(*this, "a number");
+    return static_cast<float>(*number);
 }
 
 int Node::Integer() const {
-    const bool whole = IsNumber() && *data_->number == std::floor(*data_->number) &&
-                       std::abs(*data_->number) <= std::numeric_limits<int>::max();
+    const auto number = data_ ? data_->number : std::nullopt;
+    const bool whole = number && *number == std::floor(*number) &&
+                       std::abs(*number) <= std::numeric_limits<int>::max();
     if (!whole) Expected(*this, "a whole number");
-    return static_cast<int>(*data_->number);
+    return static_cast<int>(*number);
 }
 
 bool Node::Flag() const {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -53,7 +54,7 @@ void Set(std::string_view key, Number value) {
     Loaded()[std::string(key)] = fmt::format("{}", value);
     std::string text;
     for (const auto& [name, number] : Loaded()) {
-        text += name + '=' + number + '\n';
+        fmt::format_to(std::back_inserter(text), "{}={}\n", name, number);
     }
     Files::WriteWhole(File(), text);
 }

@@ -83,7 +83,7 @@ private:
         Animation::Transition transition =
             then.IsMap() ? TransitionAt(then) : Animation::Transition{StateAt(then)};
         if (transition.after == 0) transition.after = 1;
-        animation_.states[*animation_.FindState(state.key)].transitions.push_back(transition);
+        animation_.states[StateAt(Node::Scalar(state.key))].transitions.push_back(transition);
     }
 
     Animation::Transition TransitionAt(const Node& node) {

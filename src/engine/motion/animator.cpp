@@ -112,7 +112,8 @@ bool Animator::HasState(std::string_view state) const {
 }
 
 float Animator::Length(std::string_view state) const {
-    return HasState(state) ? graph->states[*graph->FindState(state)].clip.length : 0;
+    const auto index = graph ? graph->FindState(state) : std::nullopt;
+    return index ? graph->states[*index].clip.length : 0;
 }
 
 std::string_view Animator::State() const {

@@ -62,19 +62,26 @@ void Curve::ReadKeys(const Node& node, float length) {
             add(Progress(TimeOf(entry), length), value);
         } else if (key == "keys" || key == "around") {
             ReadKeys(value, length);
-        } else if (key == "ease" && value.Text() == "Step") {
-            stepped_ = true;
-        } else if (key == "ease") {
-            ease_ = ReadAs<Ease>(value);
-        } else if (key == "phase") {
-            phase_ = value.Number();
-        } else if (key == "wave") {
-            wave_ = value.Number();
-        } else if (key == "cycles") {
-            cycles_ = value.Number();
         } else {
-            source.Fail("a curve has no \"" + key + "\"");
+            ReadSetting(entry);
         }
+    }
+}
+
+void Curve::ReadSetting(const Node::Entry& entry) {
+    const auto& [key, value, source] = entry;
+    if (key == "ease" && value.Text() == "Step") {
+        stepped_ = true;
+    } else if (key == "ease") {
+        ease_ = ReadAs<Ease>(value);
+    } else if (key == "phase") {
+        phase_ = value.Number();
+    } else if (key == "wave") {
+        wave_ = value.Number();
+    } else if (key == "cycles") {
+        cycles_ = value.Number();
+    } else {
+        source.Fail("a curve has no \"" + key + "\"");
     }
 }
 

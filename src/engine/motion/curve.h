@@ -28,6 +28,7 @@ private:
     };
 
     void ReadKeys(const Node& node, float length);
+    void ReadSetting(const Node::Entry& entry);  // one that is not a key
     void CloseLoop();
     void FindSlopes();
     Vec4 Between(const Key& from, const Key& to, float share) const;

@@ -67,9 +67,12 @@ void Skeleton::ListenForComplete(const Entity& owner,
 
 Pace Skeleton::Advance(float seconds) {
     if (!begun_) return Pace::Idle;
-    if (ended_ && !queue_.empty() && (queue_.front().delay -= seconds) < 0) {
-        Begin(queue_.front().state, queue_.front().loop);
-        queue_.pop_front();
+    if (ended_ && !queue_.empty()) {
+        queue_.front().delay -= seconds;
+        if (queue_.front().delay < 0) {
+            Begin(queue_.front().state, queue_.front().loop);
+            queue_.pop_front();
+        }
     }
     const std::size_t state = player_.State();
     if (player_.Advance(seconds, speed * animations->states[state].speed) > 0) {

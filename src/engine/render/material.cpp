@@ -36,7 +36,7 @@ MaterialRef Material::Named(std::string_view name) {
 }
 
 MaterialRef Material::Copy() const {
-    const MaterialRef copy = std::make_shared<Material>(*this);
+    MaterialRef copy = std::make_shared<Material>(*this);
     copy->named_ = false;
     return copy;
 }

@@ -49,6 +49,7 @@ void Builder::Place(Object& object, const Placement& placement) {
 
 void Builder::BuildScene(const Blueprint& blueprint, Scene& scene) {
     std::vector<Object*> roots;
+    roots.reserve(blueprint.children.size());
     for (const auto& child : blueprint.children) roots.push_back(&Raise(child, nullptr, scene));
     for (Object* root : roots) ReadFields(*root);
     Life::Refresh(roots);

@@ -30,14 +30,14 @@ void LocalizedFile::Describe(Schema<LocalizedFile>& schema) {
     schema.Field("fileExt", &LocalizedFile::fileExt);
 }
 
-bool LocalizedFile::Load(const std::string& index) {
+const std::string* LocalizedFile::Load(const std::string& index) {
     localizationText = LocalizationText::Find();
     if (localizationText) {
         const std::string suffix = localizationText->FileSuffix();
         if (localizationText->currentLocalizationConfig) fileExt = suffix;
     }
     subtitles = LoadTextResource(filePath + fileName + index + fileExt);
-    return subtitles && textContent;
+    return subtitles && textContent ? &*subtitles : nullptr;
 }
 
 void LocalizationCaption::Describe(Schema<LocalizationCaption>& schema) {
@@ -46,12 +46,13 @@ void LocalizationCaption::Describe(Schema<LocalizationCaption>& schema) {
 }
 
 void LocalizationCaption::OnCreate() {
-    if (Load(index)) textContent->text = *subtitles;
+    if (const std::string* text = Load(index)) textContent->text = *text;
 }
 
 void LocalizationTips::OnCreate() {
-    if (!Load("")) return;
-    sentences = SplitLines(*subtitles);
+    const std::string* text = Load("");
+    if (!text) return;
+    sentences = SplitLines(*text);
     const int pick = Dice().Range(0, static_cast<int>(sentences.size()));
     textContent->text = TipTitle(fileExt) + sentences[pick];
 }

@@ -27,8 +27,8 @@ protected:
     LocalizedFile(std::string path, std::string name)
         : filePath(std::move(path)), fileName(std::move(name)) {}
 
-    // Fills `subtitles`; true when there is a text and somewhere to show it.
-    bool Load(const std::string& index);
+    // Fills `subtitles`; its text when there is one and somewhere to show it, else null.
+    const std::string* Load(const std::string& index);
 };
 
 // Shows a whole prologue.

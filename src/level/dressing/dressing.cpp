@@ -35,6 +35,7 @@ void AddGround(Site& site, const PolygonCollider& collider) {
     if (collider.points.empty() || !terrain) return;
     const int world = WorldOf(ground.ToWorld({collider.points[0], 0}).y);
     std::vector<Vec2> outline;
+    outline.reserve(collider.points.size());
     for (const Vec2 point : collider.points) {
         outline.push_back(Vec2(ground.ToWorld({point, 0})) + Vec2(0, world * kWorldGap));
     }

@@ -58,12 +58,12 @@ void AnimationCurveTutor::Describe(Schema<AnimationCurveTutor>& schema) {
 
 void AnimationCurveTutor::OnCreate() {
     if (const float last = Curve::LastTime(anim); last > 0) length = last;
-    curve.emplace(anim, length, false);
+    curve = Curve(anim, length, false);
 }
 
 void AnimationCurveTutor::OnTick() {
     const auto now = static_cast<float>(Clock::Now());
-    SetPosition({now, curve->At(Progress(now, length)).x, 0});
+    SetPosition({now, curve.At(Progress(now, length)).x, 0});
 }
 
 }  // namespace talvoro

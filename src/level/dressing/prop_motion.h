@@ -57,7 +57,7 @@ public:
     void OnTick() override;
 
 private:
-    std::optional<Curve> curve;
+    Curve curve{Node(), 0, false};  // read from `anim` once created
     float length = 1;
 };
 

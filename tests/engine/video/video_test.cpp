@@ -71,9 +71,11 @@ TEST_F(Video, AFilmedSceneShowsOnTheScreenInTimeAndTheRightWayUp) {
 
 TEST_F(Video, JumpingAboutGivesTheSameFramesAsPlayingThrough) {
     const Asset<VideoClip> clip = Shoot();
+    constexpr int kFrames = 96;
     std::vector<Image> inOrder;
+    inOrder.reserve(kFrames);
     TheoraDecoder decoder(*clip);
-    for (int frame = 0; frame < 96; ++frame) inOrder.push_back(decoder.Decode(frame));
+    for (int frame = 0; frame < kFrames; ++frame) inOrder.push_back(decoder.Decode(frame));
     for (const int frame : {70, 70, 3, 30, 95, 0}) {
         EXPECT_EQ(decoder.Decode(frame).pixels, inOrder[frame].pixels) << frame;
     }
