@@ -165,6 +165,22 @@ TEST_F(Drawing, TerrainFillsItsOutlineAndAGhostOnlyMarksIt) {
     EXPECT_LT(Seen({-3, -2}).r, 30);
 }
 
+TEST_F(Drawing, WhatOpaqueGroundPaintsOverIsLeftOutAndNothingElse) {
+    // Far red paper behind a wall of ground that fills the left of the view, with green paper in
+    // front of it, and a fading wall on the right that hides nothing.
+    Show(R"({at: [0, 0, 20], Sprite: {size: [80, 40], color: [1, 0, 0]}},
+            {PolygonCollider: {points: [[-40, -20], [-4, -20], [-4, 20], [-40, 20]]},
+             Terrain: {palette: wood_outside, edge: false, order: 5}},
+            {at: [-8, 0], Sprite: {size: 2, color: [0, 1, 0], order: 10}},
+            {name: Fading, PolygonCollider: {points: [[6, -20], [40, -20], [40, 20], [6, 20]]},
+             Terrain: {palette: wood_outside, edge: false, order: 5, color: [1, 1, 1, 0.5]}})");
+    const Vec3 ground = Seen({-10, 3});
+    EXPECT_LT(ground.r, 200);
+    EXPECT_THAT(Seen({-8, 0}), IsRgb(0, 255, 0));
+    EXPECT_THAT(Seen({0, 3}), IsRgb(255, 0, 0));
+    EXPECT_GT(Seen({10, 3}).r, ground.r + 40) << "the red shows through";
+}
+
 TEST_F(Drawing, TellsObjectsWhenTheyComeIntoViewWithNoDisplay) {
     Show(
         "{name: Cart, at: [100, 0], children: [{name: Box, Sprite: {size: 2}}]}, {name: Moth, at: "
