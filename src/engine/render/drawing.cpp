@@ -89,9 +89,12 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
 }
 
 // Drivers finish building a shader only when it first draws, which can take several frames' time.
-// Drawing nothing with each gets that over with as its scene opens, and not in the middle of play.
+// Drawing nothing with each gets that over with as its scene opens, and not in the middle of play:
+// in the frame after the first that has it, since that one builds what it draws anyway and the
+// rest would only hold it back.
 void RehearseShaders() {
-    for (const std::string& shader : Shader::TakeNewcomers()) {
+    static auto* const waiting = new std::vector<std::string>;
+    for (const std::string& shader : std::exchange(*waiting, Shader::TakeNewcomers())) {
         const Material material(shader);
         DrawOnScreen(
             [&](Painter& painter) { painter.DrawQuad({}, {}, {}, {.material = &material}); });
