@@ -33,6 +33,6 @@ for name in Level2 Level4; do echo "  $name: $(build/measure drawn "tests/routes
 echo "Memory over deaths and loads (flat)"
 echo "  $(build/measure growth Level2)"
 
-echo "CPU for a drawn frame at the dearest checkpoint, in full-screen layers (8)"
+echo "CPU for a drawn frame at the dearest checkpoint with all effects on, in full-screen layers (8)"
 build/benchmarks --benchmark_filter=DrawnLevel 2> /dev/null |
-    sed -nE 's|^DrawnLevel/([A-Za-z0-9_]+).* (effects=.*)|  \1: \2|p'
+    sed -nE 's|^DrawnLevel/([A-Za-z0-9_]+).* (inside=.*)|  \1: \2|p'

@@ -25,29 +25,40 @@ void Play(int frames) {
     for (int frame = 0; frame < frames; ++frame) StepFrame(1.0f / 60);
 }
 
-// The median, in seconds of all threads together, since a software renderer spreads its work.
+// In seconds of all threads together, since a software renderer spreads its work.
 double CpuTimeOf(const std::function<void()>& draw) {
-    std::array<std::clock_t, 21> times{};
-    for (std::clock_t& time : times) {
-        const std::clock_t start = std::clock();
-        draw();
-        FinishDrawing();
-        time = std::clock() - start;
-    }
-    std::ranges::sort(times);
-    return static_cast<double>(times[times.size() / 2]) / CLOCKS_PER_SEC;
+    const std::clock_t start = std::clock();
+    draw();
+    FinishDrawing();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 // The yardstick: one blended, textured layer over the whole screen.
-double LayerTime() {
+void DrawLayers() {
     constexpr int kLayers = 8;
-    Texture texture(1024, 512);
-    const auto paint = [&](Painter& painter) {
+    static Texture texture(1024, 512);
+    DrawOnScreen([&](Painter& painter) {
         for (int layer = 0; layer < kLayers; ++layer) {
             painter.DrawQuad({{0, 0}, painter.TargetSize()}, {{0, 0}, {1, 1}}, {}, {&texture});
         }
-    };
-    return CpuTimeOf([&] { DrawOnScreen(paint); }) / kLayers;
+    });
+}
+
+// The median of a drawing's cost in layers, each time beside a drawing of layers, so that what
+// else the machine is doing weighs on both alike. Also gives the median time of a layer.
+double LayersOf(const std::function<void()>& draw, double* layerSeconds = nullptr) {
+    constexpr int kRounds = 11;
+    std::array<double, kRounds> ratios{};
+    std::array<double, kRounds> layers{};
+    for (int round = 0; round < kRounds; ++round) {
+        const double time = CpuTimeOf(draw);
+        layers[round] = CpuTimeOf(DrawLayers) / 8;
+        ratios[round] = time / layers[round];
+    }
+    std::ranges::sort(ratios);
+    std::ranges::sort(layers);
+    if (layerSeconds) *layerSeconds = layers[kRounds / 2];
+    return ratios[kRounds / 2];
 }
 
 void FrameOfIdleSprites(benchmark::State& state) {
@@ -67,15 +78,29 @@ void FrameOfIdleSprites(benchmark::State& state) {
 }
 BENCHMARK(FrameOfIdleSprites)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// Drawn frames at each checkpoint of a level; the counters give the dearest, in layers.
+// The camera's effects as the dearest look sets them, for one frame's drawing.
+double WithAllEffects(const std::function<double()>& measure) {
+    const GameManager& hub = GameManager::Instance();
+    Bloom& bloom = *hub._cameraController->Get<Bloom>();
+    ToneMapping& tone = *hub._cameraController->Get<ToneMapping>();
+    const float intensity = std::exchange(bloom.intensity, 1.f);
+    const ToneCurve curve = std::exchange(tone.remapCurve, ToneCurve{.slopes = {0.8f, 0.8f}});
+    const double time = measure();
+    bloom.intensity = intensity;
+    tone.remapCurve = curve;
+    return time;
+}
+
+// Drawn frames at each checkpoint of a level, in both worlds and along the dissolve of the world
+// switch between them, all with every effect on; the counters give the dearest, in layers.
 void DrawnLevel(benchmark::State& state, const std::string& scene) {
     if (!SceneExists(scene)) return state.SkipWithError("there is no such scene");
-    const double layer = LayerTime();
     const auto measure = [&](const char* name) {
+        double layer = 0;
         double& worst = state.counters[name].value;
-        worst = std::max(worst, CpuTimeOf(DrawFrame) / layer);
+        worst = std::max(worst, WithAllEffects([&] { return LayersOf(DrawFrame, &layer); }));
+        state.counters["layer_ms"] = layer * 1000;
     };
-    state.counters["layer_ms"] = layer * 1000;
     for (auto _ : state) {
         for (std::size_t point = 0, count = 1; point < count; ++point) {
             StorageLoadAndSave::SetNextSaveID(scene, static_cast<int>(point));
@@ -83,16 +108,15 @@ void DrawnLevel(benchmark::State& state, const std::string& scene) {
             const GameManager& hub = GameManager::Instance();
             count = hub.checkPointControl->checkPoints().size();
             Play(240);
-            CpuTimeOf(DrawFrame);  // lets the pictures load
+            for (int draw = 0; draw < 20; ++draw) CpuTimeOf(DrawFrame);  // lets the pictures load
             measure("outside");
             hub.ChangeWorldScript->SwitchWorld();
-            Play(10);
-            measure("switching");
+            for (int step = 0; step < 4; ++step) {  // the dissolve lasts 36 frames
+                Play(step == 0 ? 2 : 9);
+                measure("switching");
+            }
             Play(80);
             measure("inside");
-            hub._cameraController->Get<Bloom>()->intensity = 1;
-            hub._cameraController->Get<ToneMapping>()->remapCurve.slopes = {0.8f, 0.8f};
-            measure("effects");
         }
     }
 }
@@ -102,12 +126,11 @@ void DrawnBackdrop(benchmark::State& state, const std::string& chapter) {
     const std::string scene = "{set: {chapter: " + chapter +
                               "}, children: [{use: scenery/backdrop}, {name: Eye, Camera: {}}]}";
     LoadSceneNow("Backdrop", Node::Parse(scene, "the benchmark's scene"));
-    const double layer = LayerTime();
     for (auto _ : state) {
         for (const auto& [world, y] : {std::pair{"outside", 0}, std::pair{"inside", -500}}) {
             FindObject("Eye")->SetPosition({100, y, -40});
             Play(1);
-            state.counters[world] = CpuTimeOf(DrawFrame) / layer;
+            state.counters[world] = LayersOf(DrawFrame);
         }
     }
 }

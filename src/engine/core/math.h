@@ -40,6 +40,7 @@ struct Rect {
     Vec2 min{};
     Vec2 max{};
 
+    bool operator==(const Rect&) const = default;
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/coverage.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
@@ -57,6 +58,7 @@ void Clear(Color color) {
 
 void DrawView(const Camera& camera, const Target& target, bool clears) {
     static std::vector<Renderer*> renderers;
+    static Coverage coverage;
     renderers.clear();
     RendererIndex::Get().Search(camera.GetFrustum(), camera.layers, renderers);
     std::ranges::sort(renderers, RendererIndex::DrawnBefore);
@@ -64,16 +66,35 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
     target.Bind();
     if (clears) Clear(camera.background);
     Painter painter(camera.Projection(), target.size);
-    for (Renderer* renderer : renderers) {
-        painter.SetTransform(renderer->InWorldSpace() ? Mat4(1) : renderer->Owner().Matrix());
-        renderer->Draw(painter);
+    const auto draw = [&](int drawing, bool surveying) {
+        Renderer& renderer = *renderers[static_cast<std::size_t>(drawing)];
+        painter.SetCoverage(&coverage, drawing, surveying);
+        painter.SetTransform(renderer.InWorldSpace() ? Mat4(1) : renderer.Owner().Matrix());
+        renderer.Draw(painter);
+    };
+    // First where the opaque parts lie, then the drawing, held to what stays open.
+    coverage.Reset(target.size);
+    const int count = static_cast<int>(renderers.size());
+    for (int drawing = 0; drawing < count; ++drawing) draw(drawing, true);
+    for (int drawing = 0; drawing < count; ++drawing) {
+        const Rect open = coverage.Open(drawing);
+        if (open.Size().x <= 0) continue;
+        const bool whole =
+            open.min == Vec2{} && glm::all(glm::greaterThanEqual(open.max, target.size));
+        const std::optional<Rect> wanted = whole ? std::nullopt : std::optional(open);
+        if (wanted != painter.GetClip()) painter.SetClip(wanted);
+        draw(drawing, false);
     }
+    painter.SetCoverage(nullptr, 0, false);
 }
 
 // Drivers finish building a shader only when it first draws, which can take several frames' time.
-// Drawing nothing with each gets that over with as its scene opens, and not in the middle of play.
+// Drawing nothing with each gets that over with as its scene opens, and not in the middle of play:
+// in the frame after the first that has it, since that one builds what it draws anyway and the
+// rest would only hold it back.
 void RehearseShaders() {
-    for (const std::string& shader : Shader::TakeNewcomers()) {
+    static auto* const waiting = new std::vector<std::string>;
+    for (const std::string& shader : std::exchange(*waiting, Shader::TakeNewcomers())) {
         const Material material(shader);
         DrawOnScreen(
             [&](Painter& painter) { painter.DrawQuad({}, {}, {}, {.material = &material}); });

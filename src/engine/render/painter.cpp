@@ -6,6 +6,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/render/coverage.h"
 #include "engine/render/picture.h"
 #include "engine/render/shader.h"
 
@@ -83,6 +84,8 @@ Painter::~Painter() {
 
 void Painter::SetClip(std::optional<Rect> pixels) {
     Flush();
+    clip_ = pixels;
+    if (surveying_) return;
     if (!pixels) return glDisable(GL_SCISSOR_TEST);
     const glm::ivec2 min = glm::round(pixels->min);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels->max)) - min, 0);
@@ -112,9 +115,62 @@ void Painter::Use(const Paint& paint) {
     batchTransform_ = transform_;
 }
 
+void Painter::SetCoverage(Coverage* coverage, int drawing, bool surveying) {
+    Flush();
+    if (surveying_) coverage_->Mark(drawing_);
+    coverage_ = coverage;
+    drawing_ = drawing;
+    surveying_ = coverage && surveying;
+}
+
+bool Painter::Survey(std::span<const Vertex> vertices, std::span<const Index> indices,
+                     const Paint& paint, std::vector<Index>& kept) {
+    kept.clear();
+    // Where a shader moves the vertices itself, nobody knows where they end up.
+    if (PlacesItself(paint)) {
+        kept.assign(indices.begin(), indices.end());
+        return !surveying_;
+    }
+    const Blend blend =
+        paint.blend != Blend::Alpha || !paint.material ? paint.blend : paint.material->blend;
+    const bool opaque = blend == Blend::Opaque && !clip_;
+    if (surveying_ && !opaque) return false;
+
+    const Mat4 toTarget = projection_ * transform_;
+    static std::vector<Vec2> pixels;
+    pixels.clear();
+    bool inFront = true;
+    for (const Vertex& vertex : vertices) {
+        const Vec4 clip = toTarget * Vec4(vertex.position, 1);
+        pixels.push_back((Vec2(clip) / clip.w * 0.5f + 0.5f) * targetSize_);
+        inFront = inFront && clip.w > 0;
+    }
+    if (surveying_) {
+        if (inFront) coverage_->Gather(pixels, indices);
+        return false;
+    }
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 a = pixels[static_cast<std::size_t>(indices[i])];
+        const Vec2 b = pixels[static_cast<std::size_t>(indices[i + 1])];
+        const Vec2 c = pixels[static_cast<std::size_t>(indices[i + 2])];
+        if (inFront && coverage_->Hides({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))},
+                                        drawing_)) {
+            continue;
+        }
+        kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                    indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    return !kept.empty();
+}
+
 void Painter::Draw(std::span<const Vertex> vertices, std::span<const Index> indices,
                    const Paint& paint, Color tint) {
     if (indices.empty()) return;
+    if (coverage_) {
+        static std::vector<Index> kept;
+        if (!Survey(vertices, indices, paint, kept)) return;
+        indices = kept;
+    }
     Use(paint);
     const auto first = static_cast<Index>(batchVertices.size());
     const Mat4 transform = PlacesItself(paint) ? Mat4(1) : transform_;

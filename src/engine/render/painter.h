@@ -10,6 +10,7 @@
 
 namespace talvoro {
 
+class Coverage;
 struct Picture;
 
 struct Vertex {
@@ -59,6 +60,7 @@ public:
     const Mat4& GetTransform() const { return transform_; }
     // Keeps what is drawn from now on within a rectangle of pixels.
     void SetClip(std::optional<Rect> pixels);
+    const std::optional<Rect>& GetClip() const { return clip_; }
     // A rectangle around all that can reach the target from z = 0 of the present transform.
     Rect VisibleArea() const;
 
@@ -73,17 +75,29 @@ public:
     void DrawPart(const Picture& picture, const Rect& area, const Rect& part, const Rect& visible,
                   const PictureStyle& style);
 
+    // What comes next is drawing number `drawing` of the pass. Triangles that `coverage` says are
+    // painted over by later ones are left out; while `surveying`, nothing is drawn, and the opaque
+    // triangles are marked on `coverage` instead.
+    void SetCoverage(Coverage* coverage, int drawing, bool surveying);
+
     // Sends what has gathered to the device. Only needed before changing a material in mid-pass.
     void Flush();
 
 private:
     void Use(const Paint& paint);
+    // Marks or leaves out triangles by coverage; false if none of them is left to draw.
+    bool Survey(std::span<const Vertex> vertices, std::span<const Index> indices,
+                const Paint& paint, std::vector<Index>& kept);
 
     Mat4 projection_;
     Vec2 targetSize_;
     Mat4 transform_{1};
     Paint paint_;
     Mat4 batchTransform_{1};  // for a shader that places its vertices itself
+    std::optional<Rect> clip_;
+    Coverage* coverage_ = nullptr;
+    int drawing_ = 0;
+    bool surveying_ = false;
 };
 
 }  // namespace talvoro

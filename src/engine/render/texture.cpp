@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
+#include <vector>
 
 namespace talvoro {
 namespace {
@@ -13,6 +15,54 @@ void SetWrap(bool repeating) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+}
+
+// The next smaller level of a mipmap, as a device makes it: each pixel filtered from the larger
+// level at the same place, so that two by two become one where a side is even.
+std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int& width, int& height,
+                                 std::size_t bytes) {
+    const int wide = std::max(width / 2, 1);
+    const int high = std::max(height / 2, 1);
+    struct Tap {
+        int low, high;
+        float along;
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> result;
+        for (int i = 0; i < to; ++i) {
+            const float at =
+                (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) -
+                0.5f;
+            const int low = static_cast<int>(std::floor(at));
+            result.push_back({std::clamp(low, 0, from - 1), std::clamp(low + 1, 0, from - 1),
+                              at - static_cast<float>(low)});
+        }
+        return result;
+    };
+    const std::vector<Tap> columns = taps(width, wide);
+    const std::vector<Tap> rows = taps(height, high);
+    std::vector<std::uint8_t> half(bytes * wide * high);
+    const auto at = [&](int x, int y, std::size_t channel) {
+        return static_cast<float>(
+            pixels[(static_cast<std::size_t>(y) * width + x) * bytes + channel]);
+    };
+    for (int y = 0; y < high; ++y) {
+        const Tap& row = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < wide; ++x) {
+            const Tap& column = columns[static_cast<std::size_t>(x)];
+            for (std::size_t channel = 0; channel < bytes; ++channel) {
+                const float bottom = std::lerp(at(column.low, row.low, channel),
+                                               at(column.high, row.low, channel), column.along);
+                const float top = std::lerp(at(column.low, row.high, channel),
+                                            at(column.high, row.high, channel), column.along);
+                half[(static_cast<std::size_t>(y) * wide + x) * bytes + channel] =
+                    static_cast<std::uint8_t>(std::lround(std::lerp(bottom, top, row.along)));
+            }
+        }
+    }
+    width = wide;
+    height = high;
+    return half;
 }
 
 }  // namespace
@@ -73,8 +123,21 @@ unsigned Texture::Handle() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, height_ - area.y - area.height, area.width,
                         area.height, layout, GL_UNSIGNED_BYTE, pixels.data());
     }
+    if (mipmapped_ && patches_.size() == 1 && Covers(patches_.front().area)) {
+        // A software renderer builds a program of its own for glGenerateMipmap, at a cost of
+        // many frames; halving the picture here is much cheaper.
+        std::vector<std::uint8_t> level = std::move(patches_.front().pixels);
+        int width = width_;
+        int height = height_;
+        for (int i = 1; width > 1 || height > 1; ++i) {
+            level = Halved(level, width, height, BytesPerPixel());
+            glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, width, height, layout, GL_UNSIGNED_BYTE,
+                            level.data());
+        }
+    } else if (mipmapped_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     patches_.clear();
-    if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
     return handle_;
 }
 

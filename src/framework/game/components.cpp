@@ -13,6 +13,7 @@
 #include "framework/game/game_object_pool.h"
 #include "framework/game/level_manager.h"
 #include "framework/game/scene_loaders.h"
+#include "framework/game/switch_veil.h"
 #include "framework/game/switch_zones.h"
 
 namespace talvoro {
@@ -21,7 +22,7 @@ void RegisterFrameworkGame() {
     Register<AutoUpdateManage, BlackFadeInOut, ChangeGameScene, ChangeScene, CheckPoint,
              CheckPointControl, Delay, DynamicLoading, GameDifficulty, GameManager, GameObjectPool,
              LevelManager, LoadingNewScene>();
-    Register<CanChangeArea, cantChangeWorld, ChangeWorld>();
+    Register<CanChangeArea, cantChangeWorld, ChangeWorld, SwitchVeil>();
 }
 
 }  // namespace talvoro

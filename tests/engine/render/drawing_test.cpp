@@ -10,9 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/codecs.h"
 #include "engine/render/color_effects.h"
+#include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/terrain_chunk.h"
+#include "engine/render/texture.h"
 #include "support/stage.h"
 
 namespace talvoro {
@@ -136,6 +138,47 @@ TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {
     }
 }
 
+// A picture's texture, whose smaller levels the device makes unless it is written whole.
+class Mipmapped : public Texture {
+public:
+    Mipmapped(int width, int height) : Texture(width, height) { mipmapped_ = true; }
+};
+
+TEST_F(Drawing, SmallerLevelsOfAPictureAreThoseTheDeviceWouldMake) {
+    for (const auto& [width, height] : {std::pair{256, 128}, std::pair{203, 77}}) {
+        Random random;
+        std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
+        for (std::uint8_t& byte : pixels) byte = static_cast<std::uint8_t>(random.Range(0, 255));
+        Mipmapped whole(width, height);
+        Mipmapped halves(width, height);
+        whole.Write({0, 0, width, height}, pixels);
+        const int cut = height / 2;
+        halves.Write({0, 0, width, cut}, pixels);
+        halves.Write({0, cut, width, height - cut},
+                     std::span(pixels).subspan(std::size_t{4} * width * cut));
+
+        std::vector<std::uint8_t> shown[2];
+        for (Texture* texture : {&whole, &halves}) {
+            DrawOnScreen([&](Painter& painter) {
+                const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+                for (const float scale : {0.6f, 0.3f, 0.12f}) {
+                    const Vec2 at{600 * scale, 40};
+                    painter.DrawQuad({at, at + size * scale}, {{0, 0}, {1, 1}}, {},
+                                     {texture, nullptr, Blend::Opaque});
+                }
+            });
+            FinishDrawing();
+            shown[texture == &halves] = Surface::ReadPixels();
+        }
+        int worst = 0;
+        for (std::size_t i = 0; i < shown[0].size(); ++i) {
+            worst = std::max(worst, std::abs(shown[0][i] - shown[1][i]));
+        }
+        EXPECT_LE(worst, 3) << width << " by " << height;
+        EXPECT_GT(std::ranges::max(shown[0]), 100);
+    }
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
     for (const std::string& name : content::List("shaders", ".glsl")) {
         if (name.starts_with('_')) continue;
@@ -232,6 +275,22 @@ TEST_F(Drawing, GroundsThatMeetShowASeamOnlyWhereTheyDiffer) {
             EXPECT_LT(step, 18) << right;  // the strata alone
         }
     }
+}
+
+TEST_F(Drawing, WhatOpaqueGroundPaintsOverIsLeftOutAndNothingElse) {
+    // Far red paper behind a wall of ground that fills the left of the view, with green paper in
+    // front of it, and a fading wall on the right that hides nothing.
+    Show(R"({at: [0, 0, 20], Sprite: {size: [80, 40], color: [1, 0, 0]}},
+            {PolygonCollider: {points: [[-40, -20], [-4, -20], [-4, 20], [-40, 20]]},
+             Terrain: {palette: wood_outside, edge: false, order: 5}},
+            {at: [-8, 0], Sprite: {size: 2, color: [0, 1, 0], order: 10}},
+            {name: Fading, PolygonCollider: {points: [[6, -20], [40, -20], [40, 20], [6, 20]]},
+             Terrain: {palette: wood_outside, edge: false, order: 5, color: [1, 1, 1, 0.5]}})");
+    const Vec3 ground = Seen({-10, 3});
+    EXPECT_LT(ground.r, 200);
+    EXPECT_THAT(Seen({-8, 0}), IsRgb(0, 255, 0));
+    EXPECT_THAT(Seen({0, 3}), IsRgb(255, 0, 0));
+    EXPECT_GT(Seen({10, 3}).r, ground.r + 40) << "the red shows through";
 }
 
 TEST_F(Drawing, TellsObjectsWhenTheyComeIntoViewWithNoDisplay) {

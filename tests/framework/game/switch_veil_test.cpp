@@ -1,0 +1,53 @@
+#include "framework/game/switch_veil.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/device/surface.h"
+#include "engine/frame.h"
+#include "engine/render/sprite.h"
+#include "support/stage.h"
+
+namespace talvoro {
+namespace {
+
+class Veil : public Stage {
+protected:
+    // The screen with the world switch's material over a striped world, through `renderer`.
+    std::vector<std::uint8_t> Shown(const std::string& renderer, float amount, Vec2 centre) {
+        const std::string paint = "material: worldSwitch, order: 800";
+        Load(R"([{name: Eye, at: [0, 0, -40], Camera: {}},
+                 {at: [-3, 0], Sprite: {size: [6, 20], color: [0.2, 0.6, 0.3]}},
+                 {at: [3, 0], Sprite: {size: [6, 20], color: [0.9, 0.8, 0.1]}},
+                 {name: Veil, )" +
+             (renderer == "Sprite" ? "Sprite: {fullView: true, " : renderer + ": {") + paint +
+             "}}]");
+        Step();
+        const Ref<Renderer> veil = At("Veil").Get<Renderer>();
+        veil->material->SetFloat("_DissAmount", amount);
+        veil->material->SetVector("_Centre", {centre, 0, 0});
+        DrawFrame();
+        return Surface::ReadPixels();
+    }
+};
+
+TEST_F(Veil, LooksAsTheMaterialOverTheWholeViewDoesAlongTheSwitch) {
+    for (const float amount : {0.f, 0.4f, 1.2f, 2.f, 2.8f, 3.2f}) {
+        for (const Vec2 centre : {Vec2(0.5f), Vec2(0.1f, 0.8f)}) {
+            const std::vector<std::uint8_t> whole = Shown("Sprite", amount, centre);
+            const std::vector<std::uint8_t> veiled = Shown("SwitchVeil", amount, centre);
+            ASSERT_EQ(whole.size(), veiled.size());
+            std::size_t apart = 0;
+            int worst = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                const int difference = std::abs(whole[i] - veiled[i]);
+                worst = std::max(worst, difference);
+                apart += difference > 2;
+            }
+            EXPECT_LE(worst, 40) << amount;
+            EXPECT_LT(apart, whole.size() / 1000) << amount;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace talvoro
