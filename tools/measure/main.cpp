@@ -4,12 +4,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <bitset>
 #include <chrono>
 
 #include "../playtest/route_player.h"
 #include "engine/frame.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
+#include "framework/game/change_world.h"
+#include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
 
 namespace talvoro {
@@ -44,19 +47,46 @@ void Frame(bool draw) {
     if (draw) FinishDrawing();
 }
 
+// What a frame of the level is in the midst of, for the worst frame of each.
+enum Moment { kStreaming, kDying, kSwitching, kMoments };
+constexpr const char* kMomentNames[kMoments] = {"streaming", "dying", "switching"};
+
+std::bitset<kMoments> MomentsNow(const GameManager& hub) {
+    std::bitset<kMoments> moments;
+    moments[kStreaming] = DynamicLoading::IsBusy();
+    moments[kDying] = hub.playerIsDead;
+    moments[kSwitching] = hub.ChangeWorldScript && hub.ChangeWorldScript->inSwitch;
+    return moments;
+}
+
 // The frames of a route's level, less its first half second, which passes behind black.
 void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
     std::vector<double> times;
+    std::array<double, kMoments> worst{};
+    std::array<int, kMoments> counts{};
     play.stepFrame = [&] {
+        const GameManager* before = GameManager::Existing();
+        const auto moments =
+            before && before->Player ? MomentsNow(*before) : std::bitset<kMoments>();
         const double time = MillisecondsOf([draw] { Frame(draw); });
         const GameManager* hub = GameManager::Existing();
-        if (hub && hub->Player && ActiveScene().Age() > 0.5) times.push_back(time);
+        if (!hub || !hub->Player || ActiveScene().Age() <= 0.5) return;
+        times.push_back(time);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            if (!(moments | MomentsNow(*hub))[moment]) continue;
+            worst[moment] = std::max(worst[moment], time);
+            ++counts[moment];
+        }
     };
     RoutePlayer(play, false).Play(ReadRoute(route));
     std::ranges::sort(times);
-    fmt::print("median {:.3f} ms, 99th percentile {:.3f} ms, worst {:.1f} ms, peak {} MiB\n",
-               times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back(),
-               PeakMiB());
+    fmt::print("median {:.3f} ms, 99th percentile {:.3f} ms, worst {:.1f} ms (",
+               times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back());
+    for (int moment = 0; moment < kMoments; ++moment) {
+        fmt::print("{}{} {:.1f} in {}", moment ? ", " : "", kMomentNames[moment], worst[moment],
+                   counts[moment]);
+    }
+    fmt::print("), peak {} MiB\n", PeakMiB());
 }
 
 // The first round of each lets the caches fill.
