@@ -48,30 +48,34 @@ public:
 
 private:
     struct Contents {
-        Image image;
+        int width = 0;
+        int height = 0;
+        Levels levels;
         std::vector<PicturePatch> cut;
     };
 
-    static Contents Decode(const std::string& path, int margin) {
+    static Contents Decode(const std::string& path, bool mipmapped) {
         Image image = LoadImage(path);
         image.Premultiply();
-        std::vector<PicturePatch> cut = CutIntoPatches(image, margin);
-        return {std::move(image), std::move(cut)};
+        std::vector<PicturePatch> cut = CutIntoPatches(image, mipmapped ? 6 : 1);
+        const int width = image.width;
+        const int height = image.height;
+        return {width, height, Arrange(std::move(image), mipmapped), std::move(cut)};
     }
 
     void Read(std::launch when) {
         if (OnDevice() || read_.valid()) return;
-        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_ ? 6 : 1);
+        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_);
     }
 
     void Load() {
         Read(std::launch::deferred);
-        auto [image, cut] = read_.get();
-        if (image.width != Width() || image.height != Height()) {
+        auto [width, height, levels, cut] = read_.get();
+        if (width != Width() || height != Height()) {
             return LogError("Can't read the picture " + file_);
         }
         cut_ = std::move(cut);
-        Write(std::move(image));
+        Write(std::move(levels));
     }
 
     std::string file_;

@@ -128,6 +128,20 @@ TEST_F(Drawing, EffectsChainAndRestWhenTheyHaveNothingToDo) {
     EXPECT_LT(Seen({0, 0}).r, 130);  // the curve still holds
 }
 
+// The device takes rows from the bottom, and a mipmapped texture's smaller levels average two by
+// two, as the device would make them.
+TEST(Texture, ArrangesRowsFromTheBottomAndHalvesEachLevel) {
+    const Image image{3, 2, {0,  0,  0,  0,  4,  4,  4,  4,  8,   8,   8,   8,
+                             12, 12, 12, 12, 16, 16, 16, 16, 200, 200, 200, 200}};
+    const Texture::Levels plain = Texture::Arrange(image, false);
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_EQ(plain[0][0], 12);
+    EXPECT_EQ(plain[0][12], 0);
+    const Texture::Levels mipmapped = Texture::Arrange(image, true);
+    ASSERT_EQ(mipmapped.size(), 2);
+    EXPECT_EQ(mipmapped[1], std::vector<std::uint8_t>(4, 8));  // (12 + 16 + 0 + 4) / 4
+}
+
 TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
     Show(R"({name: Far, at: [0, 500, -40], Camera: {background: [0, 0, 1]}},
             {at: [0, 505], Sprite: {size: [40, 10], color: [1, 0, 0]}},
