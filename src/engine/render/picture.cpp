@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 
@@ -23,6 +24,7 @@ public:
     }
 
     unsigned Handle() override {
+        used = Clock::Frame();
         if (!OnDevice()) Load();
         return Texture::Handle();
     }
@@ -44,7 +46,13 @@ public:
         Release();
     }
 
-    bool asked = false;  // since the scene changed
+    // On the device, but neither drawn nor expected for that many frames.
+    bool IdleFor(std::int64_t frames) const {
+        return OnDevice() && !read_.valid() && Clock::Frame() - used > frames;
+    }
+
+    bool asked = false;     // since the scene changed, or since its pixels were let go
+    std::int64_t used = 0;  // the last frame that drew or expected it
 
 private:
     struct Contents {
@@ -91,6 +99,9 @@ using Pictures = std::map<std::string, Picture, std::less<>>;
 constexpr float kDense = 80;
 constexpr auto kLoadAheadTime = 3ms;
 constexpr std::size_t kReadAtOnce = 4;
+// What has been out of reach of the cameras that long gives its pixels back.
+constexpr std::int64_t kIdleFrames = 600;
+constexpr std::int64_t kSweepEvery = 60;
 
 std::deque<PictureTexture*> waiting;
 
@@ -145,10 +156,18 @@ const Picture* Picture::Find(std::string_view name) {
 }
 
 void Picture::Expect() const {
+    pixels->used = Clock::Frame();
     if (!std::exchange(pixels->asked, true)) waiting.push_back(pixels.get());
 }
 
 void Picture::LoadAhead() {
+    if (Clock::Frame() % kSweepEvery == 0) {
+        for (auto& [name, picture] : All()) {
+            if (picture.pixels->IdleFor(kIdleFrames)) picture.pixels->Forget();
+        }
+    }
+    // Those let go of while they waited are left for the next Expect().
+    std::erase_if(waiting, [](const PictureTexture* each) { return !each->asked; });
     const auto end = std::chrono::steady_clock::now() + kLoadAheadTime;
     while (!waiting.empty() && std::chrono::steady_clock::now() < end) {
         for (std::size_t i = 0; i < std::min(waiting.size(), kReadAtOnce); ++i) {

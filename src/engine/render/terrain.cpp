@@ -64,10 +64,7 @@ void Terrain::Dress() {
         return ReadAs<Color>(Node::Scalar(palette.Text() + '.' + name, palette.Where()));
     };
     const auto picture = [&](const std::string& name) {
-        const Picture* found =
-            ReadAs<const Picture*>(Node::Scalar("terrain/" + name, palette.Where()));
-        found->Expect();
-        return found;
+        return ReadAs<const Picture*>(Node::Scalar("terrain/" + name, palette.Where()));
     };
     if (ghost) {
         look_ = {.top = picture("ghost"),
@@ -93,6 +90,12 @@ void Terrain::Dress() {
     body_ = std::make_shared<Material>("terrain");
     body_->SetColor("_Near", fill.value_or(role(rules->near)));
     body_->SetColor("_Deep", fill.value_or(role(rules->deep)));
+}
+
+void Terrain::Prepare() const {
+    for (const Picture* picture : {look_.fill, look_.top, look_.end, look_.tufts}) {
+        if (picture) picture->Expect();
+    }
 }
 
 void Terrain::OnInvisible() {

@@ -128,6 +128,22 @@ TEST_F(Drawing, EffectsChainAndRestWhenTheyHaveNothingToDo) {
     EXPECT_LT(Seen({0, 0}).r, 130);  // the curve still holds
 }
 
+// Far from every camera for a while, a picture gives its pixels back, and reads them again when it
+// comes into view.
+TEST_F(Drawing, APictureLongOutOfViewShowsAgainWhenItComesBack) {
+    Show("{Sprite: {picture: loading/valley/hill}}");
+    const Vec3 before = Seen({0, 0});
+    At("Eye").SetPosition({1000, 0, -40});
+    for (int frame = 0; frame < 700; ++frame) {
+        Step();
+        DrawFrame();
+    }
+    At("Eye").SetPosition({0, 0, -40});
+    Step();
+    EXPECT_THAT(Seen({0, 0}), IsRgb(before.r, before.g, before.b));
+    EXPECT_GT(before.r + before.g + before.b, 30);
+}
+
 // The device takes rows from the bottom, and a mipmapped texture's smaller levels average two by
 // two, as the device would make them.
 TEST(Texture, ArrangesRowsFromTheBottomAndHalvesEachLevel) {
