@@ -10,6 +10,7 @@
 #include "../playtest/route_player.h"
 #include "engine/frame.h"
 #include "engine/render/drawing.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
 #include "framework/game/change_world.h"
 #include "framework/game/dynamic_loading.h"
@@ -66,10 +67,12 @@ public:
     // A frame counts in a moment that held as it began or as it ended.
     void Time(bool draw) {
         const auto before = MomentsNow();
+        const int reads = Picture::LateReads();
         const double time = MillisecondsOf([draw] { Frame(draw); });
         const GameManager* hub = GameManager::Existing();
         if (!hub || !hub->Player || ActiveScene().Age() <= 0.5) return;
         times_.push_back(time);
+        lateReads_ += Picture::LateReads() - reads;
         const auto moments = before | MomentsNow();
         for (int moment = 0; moment < kMoments; ++moment) {
             if (!moments[moment]) continue;
@@ -87,13 +90,14 @@ public:
             fmt::print("{}{} {:.1f} in {}", moment ? ", " : "", kMomentNames[moment],
                        worst_[moment], counts_[moment]);
         }
-        fmt::print("), peak {} MiB\n", PeakMiB());
+        fmt::print("), {} pictures read as they were drawn, peak {} MiB\n", lateReads_, PeakMiB());
     }
 
 private:
     std::vector<double> times_;
     std::array<double, kMoments> worst_{};
     std::array<int, kMoments> counts_{};
+    int lateReads_ = 0;
 };
 
 // The frames of a route's level, less its first half second, which passes behind black.

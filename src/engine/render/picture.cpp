@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 // A texture that reads its file when it is needed, and keeps no pixels in memory.
 class PictureTexture : public Texture {
 public:
+    static inline int lateReads = 0;
+
     PictureTexture(std::string file, int width, int height, bool dense)
         : Texture(width, height), file_(std::move(file)) {
         mipmapped_ = dense;
@@ -77,6 +79,7 @@ private:
     }
 
     void Load() {
+        if (!read_.valid() || IsBeingRead()) ++lateReads;
         Read(std::launch::deferred);
         auto [width, height, levels, cut] = read_.get();
         if (width != Width() || height != Height()) {
@@ -182,6 +185,10 @@ void Picture::LoadAhead() {
 void Picture::ReleaseAll() {
     waiting.clear();
     for (auto& [name, picture] : All()) picture.pixels->Forget();
+}
+
+int Picture::LateReads() {
+    return PictureTexture::lateReads;
 }
 
 TextureRef Picture::GetTexture() const {

@@ -24,6 +24,8 @@ struct Picture {
     // they don't hold up the frame that first shows them, and lets go of those long unused.
     static void LoadAhead();
     static void ReleaseAll();
+    // How many times a draw has had to wait for a picture to be read, since the program began.
+    static int LateReads();
 
     std::string name;
     Rect area;      // in world units, around the pivot
