@@ -27,8 +27,9 @@ echo "  $(build/measure load Level1)"
 echo "Baked content (40 MiB)"
 echo "  $(du -sLm --apparent-size build/content | cut -f1) MiB"
 
-echo "Drawn frames along a route (16.7 ms; worst 33 ms; peak 70 MiB above the bare $(build/bare_window) MiB)"
+echo "Drawn frames along a route (16.7 ms; worst 33 ms, also while streaming, dying or switching; peak 70 MiB above the bare $(build/bare_window) MiB)"
 for name in Level2 Level4; do echo "  $name: $(build/measure drawn "tests/routes/$name.route")"; done
+echo "  ten deaths in Level2: $(build/measure deaths Level2)"
 
 echo "Memory over deaths and loads (flat)"
 echo "  $(build/measure growth Level2)"

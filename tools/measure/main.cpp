@@ -4,19 +4,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <bitset>
 #include <chrono>
 
 #include "../playtest/route_player.h"
 #include "engine/frame.h"
 #include "engine/render/drawing.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
+#include "framework/game/change_world.h"
+#include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
 
 namespace talvoro {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: measure start | load SCENE | frames ROUTE | drawn ROUTE | growth SCENE";
+    "usage: measure start | load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE";
 constexpr float kFrame = 1.0f / 60;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -44,19 +48,76 @@ void Frame(bool draw) {
     if (draw) FinishDrawing();
 }
 
-// The frames of a route's level, less its first half second, which passes behind black.
-void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
-    std::vector<double> times;
-    play.stepFrame = [&] {
+// What a frame of the level is in the midst of, for the worst frame of each.
+enum Moment { kStreaming, kDying, kSwitching, kMoments };
+constexpr const char* kMomentNames[kMoments] = {"streaming", "dying", "switching"};
+
+std::bitset<kMoments> MomentsNow() {
+    std::bitset<kMoments> moments;
+    const GameManager* hub = GameManager::Existing();
+    if (!hub || !hub->Player) return moments;
+    moments[kStreaming] = DynamicLoading::IsBusy();
+    moments[kDying] = hub->playerIsDead;
+    moments[kSwitching] = hub->ChangeWorldScript && hub->ChangeWorldScript->inSwitch;
+    return moments;
+}
+
+class FrameTimes {
+public:
+    // A frame counts in a moment that held as it began or as it ended.
+    void Time(bool draw) {
+        const auto before = MomentsNow();
+        const int reads = Picture::LateReads();
         const double time = MillisecondsOf([draw] { Frame(draw); });
         const GameManager* hub = GameManager::Existing();
-        if (hub && hub->Player && ActiveScene().Age() > 0.5) times.push_back(time);
-    };
+        if (!hub || !hub->Player || ActiveScene().Age() <= 0.5) return;
+        times_.push_back(time);
+        lateReads_ += Picture::LateReads() - reads;
+        const auto moments = before | MomentsNow();
+        for (int moment = 0; moment < kMoments; ++moment) {
+            if (!moments[moment]) continue;
+            worst_[moment] = std::max(worst_[moment], time);
+            ++counts_[moment];
+        }
+    }
+
+    void Print() {
+        std::ranges::sort(times_);
+        fmt::print("median {:.3f} ms, 99th percentile {:.3f} ms, worst {:.1f} ms (",
+                   times_.at(times_.size() / 2), times_.at(times_.size() * 99 / 100),
+                   times_.back());
+        for (int moment = 0; moment < kMoments; ++moment) {
+            fmt::print("{}{} {:.1f} in {}", moment ? ", " : "", kMomentNames[moment],
+                       worst_[moment], counts_[moment]);
+        }
+        fmt::print("), {} pictures read as they were drawn, peak {} MiB\n", lateReads_, PeakMiB());
+    }
+
+private:
+    std::vector<double> times_;
+    std::array<double, kMoments> worst_{};
+    std::array<int, kMoments> counts_{};
+    int lateReads_ = 0;
+};
+
+// The frames of a route's level, less its first half second, which passes behind black.
+void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
+    FrameTimes times;
+    play.stepFrame = [&] { times.Time(draw); };
     RoutePlayer(play, false).Play(ReadRoute(route));
-    std::ranges::sort(times);
-    fmt::print("median {:.3f} ms, 99th percentile {:.3f} ms, worst {:.1f} ms, peak {} MiB\n",
-               times.at(times.size() / 2), times.at(times.size() * 99 / 100), times.back(),
-               PeakMiB());
+    times.Print();
+}
+
+// Drawn frames while the cat dies ten times over and comes back at a checkpoint.
+void TimeDeaths(Playthrough& play, const std::string& scene) {
+    play.BeginIn(scene, 3);
+    for (int frame = 0; frame < 600; ++frame) Frame(true);  // while the pictures load
+    FrameTimes times;
+    for (int death = 0; death < 10; ++death) {
+        GameManager::Instance().KillPlayer();
+        for (int frame = 0; frame < 180; ++frame) times.Time(true);
+    }
+    times.Print();
 }
 
 // The first round of each lets the caches fill.
@@ -96,6 +157,8 @@ int Measure(const PlaytestOptions& options) {
         fmt::print("{:.0f} ms\n", MillisecondsOf([&] { LoadSceneNow(words[1]); }));
     } else if (what == "frames" || what == "drawn") {
         TimeFrames(play, words[1], what == "drawn");
+    } else if (what == "deaths") {
+        TimeDeaths(play, words[1]);
     } else if (what == "growth") {
         WatchGrowth(play, words[1]);
     } else {

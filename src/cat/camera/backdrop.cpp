@@ -34,8 +34,7 @@ void BackdropPart::Describe(Schema<BackdropPart>& schema) {
     schema.Field("spin", &BackdropPart::spin);
 }
 
-void BackdropPart::OnEnable() {
-    Renderer::OnEnable();
+void BackdropPart::Prepare() const {
     if (picture) picture->Expect();
 }
 

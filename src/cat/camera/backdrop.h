@@ -17,7 +17,7 @@ public:
     float spin = 0;  // degrees a second
 
     static void Describe(Schema<BackdropPart>& schema);
-    void OnEnable() override;
+    void Prepare() const override;
     Bounds LocalBounds() const override;
 
 protected:

@@ -26,6 +26,10 @@ void Cutout::Describe(Schema<Cutout>& schema) {
     schema.Field("reach", &Cutout::reach);
 }
 
+void Cutout::Prepare() const {
+    if (sheet) sheet->Expect();
+}
+
 void Cutout::Draw(Painter& painter) {
     if (!sheet) return;
     TextureRef texture = material ? material->GetTexture(sheetProperty) : nullptr;

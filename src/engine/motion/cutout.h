@@ -30,6 +30,7 @@ public:
 
     Bounds LocalBounds() const override { return {{reach.min, 0}, {reach.max, 0}}; }
     void Draw(Painter& painter) override;
+    void Prepare() const override;
 
 private:
     void DrawPiece(Painter& painter, const Piece& piece, Vec2 offset, Texture& texture) const;

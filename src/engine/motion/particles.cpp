@@ -194,6 +194,10 @@ Color Particles::ColorOf(const Particle& particle) const {
     return shade;
 }
 
+void Particles::Prepare() const {
+    if (picture) picture->Expect();
+}
+
 void Particles::Draw(Painter& painter) {
     if (live_.empty()) return;
     static constexpr Index kQuad[]{0, 1, 2, 0, 2, 3};

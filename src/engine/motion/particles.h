@@ -71,6 +71,7 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
+    void Prepare() const override;
     bool InWorldSpace() const override { return !local; }
     void OnEnable() override;
     void OnDisable() override;

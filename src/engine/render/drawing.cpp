@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/coverage.h"
 #include "engine/render/image_effect.h"
@@ -15,7 +16,14 @@ namespace talvoro {
 // Remembers what was in view, to tell what has changed.
 class Visibility {
 public:
+    // How far around a view pictures are read ahead, in views, and how often that is looked at.
+    static constexpr float kReach = 3;
+    static constexpr std::int64_t kPrepareEvery = 8;
+
+    void Expect(const Frustum& view) { expected_.emplace_back(Clock::Frame(), view); }
+
     void Update() {
+        std::erase_if(expected_, [](const auto& each) { return each.first < Clock::Frame(); });
         // Fields may be written without notice while a renderer is in view.
         for (const Ref<Renderer>& renderer : visible_) {
             if (renderer) renderer->Reshaped();
@@ -38,7 +46,26 @@ public:
         std::erase_if(visible_, [](const Ref<Renderer>& each) { return !each || !each->visible_; });
     }
 
+    // Has what lies near the views read its pictures ahead. Only a frame that draws needs it.
+    void Prepare() {
+        if (Clock::Frame() % kPrepareEvery != 0) return;
+        near_.clear();
+        for (const Camera* camera : Camera::Running()) {
+            RendererIndex::Get().Search(Widened(camera->GetFrustum()), camera->layers, near_);
+        }
+        for (const auto& [frame, view] : expected_) {
+            RendererIndex::Get().Search(Widened(view), LayerMask::All(), near_);
+        }
+        for (const Renderer* renderer : near_) renderer->Prepare();
+    }
+
 private:
+    static Frustum Widened(Frustum view) {
+        view.halfSize *= kReach;
+        view.spread *= kReach;
+        return view;
+    }
+
     static void Tell(Renderer& renderer, bool visible) {
         if (std::exchange(renderer.visible_, visible) == visible) return;
         Notify(renderer.Owner(), visible ? &Component::OnVisible : &Component::OnInvisible);
@@ -46,10 +73,17 @@ private:
 
     std::vector<Ref<Renderer>> visible_;
     std::vector<Renderer*> found_;
+    std::vector<Renderer*> near_;
+    std::vector<std::pair<std::int64_t, Frustum>> expected_;  // with the frame that asked
     std::int64_t round_ = 0;
 };
 
 namespace {
+
+Visibility& TheVisibility() {
+    static Visibility visibility;
+    return visibility;
+}
 
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -125,8 +159,11 @@ void DrawCamera(const Camera& camera) {
 }  // namespace
 
 void UpdateVisibility() {
-    static Visibility visibility;
-    visibility.Update();
+    TheVisibility().Update();
+}
+
+void ExpectView(const Frustum& view) {
+    TheVisibility().Expect(view);
 }
 
 void DrawCameras() {
@@ -143,6 +180,7 @@ void DrawCameras() {
         Clear({0, 0, 0, 1});
     }
     for (const Camera* camera : cameras) DrawCamera(*camera);
+    TheVisibility().Prepare();
     Picture::LoadAhead();
 }
 

@@ -5,10 +5,15 @@
 namespace talvoro {
 
 class Painter;
+struct Frustum;
 
 // Works out which renderers the cameras see and tells the objects that came into view or left it.
 // Needs no display.
 void UpdateVisibility();
+
+// A view that may be shown soon, such as a world's twin: the pictures near it are read ahead as
+// they are near the cameras'. Holds for this frame.
+void ExpectView(const Frustum& view);
 
 // Draws what every camera sees, with its effects. Changes nothing in the game.
 void DrawCameras();

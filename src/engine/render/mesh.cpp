@@ -14,8 +14,11 @@ void Mesh::Describe(Schema<Mesh>& schema) {
     schema.Field("reach", &Mesh::reach);
 }
 
-void Mesh::OnCreate() {
+void Mesh::Prepare() const {
     if (picture) picture->Expect();
+}
+
+void Mesh::OnCreate() {
     if (vertices.empty()) {
         const Rect over = area.Size() == Vec2{} && picture ? picture->area : area;
         if (over.Size() != Vec2{})

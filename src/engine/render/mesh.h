@@ -23,6 +23,7 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
+    void Prepare() const override;
     void OnCreate() override;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 
@@ -17,12 +18,15 @@ using namespace std::chrono_literals;
 // A texture that reads its file when it is needed, and keeps no pixels in memory.
 class PictureTexture : public Texture {
 public:
+    static inline int lateReads = 0;
+
     PictureTexture(std::string file, int width, int height, bool dense)
         : Texture(width, height), file_(std::move(file)) {
         mipmapped_ = dense;
     }
 
     unsigned Handle() override {
+        used = Clock::Frame();
         if (!OnDevice()) Load();
         return Texture::Handle();
     }
@@ -44,34 +48,45 @@ public:
         Release();
     }
 
-    bool asked = false;  // since the scene changed
+    // On the device, but neither drawn nor expected for that many frames.
+    bool IdleFor(std::int64_t frames) const {
+        return OnDevice() && !read_.valid() && Clock::Frame() - used > frames;
+    }
+
+    bool asked = false;     // since the scene changed, or since its pixels were let go
+    std::int64_t used = 0;  // the last frame that drew or expected it
 
 private:
     struct Contents {
-        Image image;
+        int width = 0;
+        int height = 0;
+        Levels levels;
         std::vector<PicturePatch> cut;
     };
 
-    static Contents Decode(const std::string& path, int margin) {
+    static Contents Decode(const std::string& path, bool mipmapped) {
         Image image = LoadImage(path);
         image.Premultiply();
-        std::vector<PicturePatch> cut = CutIntoPatches(image, margin);
-        return {std::move(image), std::move(cut)};
+        std::vector<PicturePatch> cut = CutIntoPatches(image, mipmapped ? 6 : 1);
+        const int width = image.width;
+        const int height = image.height;
+        return {width, height, Arrange(std::move(image), mipmapped), std::move(cut)};
     }
 
     void Read(std::launch when) {
         if (OnDevice() || read_.valid()) return;
-        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_ ? 6 : 1);
+        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_);
     }
 
     void Load() {
+        if (!read_.valid() || IsBeingRead()) ++lateReads;
         Read(std::launch::deferred);
-        auto [image, cut] = read_.get();
-        if (image.width != Width() || image.height != Height()) {
+        auto [width, height, levels, cut] = read_.get();
+        if (width != Width() || height != Height()) {
             return LogError("Can't read the picture " + file_);
         }
         cut_ = std::move(cut);
-        Write(std::move(image));
+        Write(std::move(levels));
     }
 
     std::string file_;
@@ -87,6 +102,9 @@ using Pictures = std::map<std::string, Picture, std::less<>>;
 constexpr float kDense = 80;
 constexpr auto kLoadAheadTime = 3ms;
 constexpr std::size_t kReadAtOnce = 4;
+// What has been out of reach of the cameras that long gives its pixels back.
+constexpr std::int64_t kIdleFrames = 600;
+constexpr std::int64_t kSweepEvery = 60;
 
 std::deque<PictureTexture*> waiting;
 
@@ -141,10 +159,18 @@ const Picture* Picture::Find(std::string_view name) {
 }
 
 void Picture::Expect() const {
+    pixels->used = Clock::Frame();
     if (!std::exchange(pixels->asked, true)) waiting.push_back(pixels.get());
 }
 
 void Picture::LoadAhead() {
+    if (Clock::Frame() % kSweepEvery == 0) {
+        for (auto& [name, picture] : All()) {
+            if (picture.pixels->IdleFor(kIdleFrames)) picture.pixels->Forget();
+        }
+    }
+    // Those let go of while they waited are left for the next Expect().
+    std::erase_if(waiting, [](const PictureTexture* each) { return !each->asked; });
     const auto end = std::chrono::steady_clock::now() + kLoadAheadTime;
     while (!waiting.empty() && std::chrono::steady_clock::now() < end) {
         for (std::size_t i = 0; i < std::min(waiting.size(), kReadAtOnce); ++i) {
@@ -159,6 +185,10 @@ void Picture::LoadAhead() {
 void Picture::ReleaseAll() {
     waiting.clear();
     for (auto& [name, picture] : All()) picture.pixels->Forget();
+}
+
+int Picture::LateReads() {
+    return PictureTexture::lateReads;
 }
 
 TextureRef Picture::GetTexture() const {

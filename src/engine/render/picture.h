@@ -14,15 +14,18 @@ namespace talvoro {
 class PictureTexture;
 
 // A baked picture. Pictures live as long as the program, so a plain pointer to one is safe to
-// keep. Their pixels are read on demand and dropped when the scene changes.
+// keep. Their pixels are read ahead as renderers come near a camera's view, and dropped when the
+// scene changes or when nothing has drawn or expected them for ten seconds.
 struct Picture {
     // Null when there is no such picture.
     static const Picture* Find(std::string_view name);
 
     // Reads, in the background, a few of the pictures that are expected but not drawn yet, so that
-    // they don't hold up the frame that first shows them.
+    // they don't hold up the frame that first shows them, and lets go of those long unused.
     static void LoadAhead();
     static void ReleaseAll();
+    // How many times a draw has had to wait for a picture to be read, since the program began.
+    static int LateReads();
 
     std::string name;
     Rect area;      // in world units, around the pivot
@@ -31,7 +34,7 @@ struct Picture {
     std::shared_ptr<PictureTexture> pixels;
 
     Vec2 Size() const { return area.Size(); }
-    void Expect() const;  // it is likely to be drawn in this scene
+    void Expect() const;  // it is likely to be drawn soon
     // The picture fills its texture.
     TextureRef GetTexture() const;
     // Reads the pixels, so call it only to draw.

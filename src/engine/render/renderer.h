@@ -37,6 +37,8 @@ public:
     virtual void Draw(Painter& painter) = 0;
     // True if LocalBounds() and Draw() work in the world's space instead.
     virtual bool InWorldSpace() const { return false; }
+    // Reads ahead the pictures that it draws with. Called while it is near a camera's view.
+    virtual void Prepare() const {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -67,8 +67,7 @@ void Sprite::Draw(Painter& painter) {
     }
 }
 
-void Sprite::OnEnable() {
-    Renderer::OnEnable();
+void Sprite::Prepare() const {
     if (picture) picture->Expect();
 }
 

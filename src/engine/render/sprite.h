@@ -30,7 +30,7 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
-    void OnEnable() override;
+    void Prepare() const override;
 
 private:
     Vec2 Flip() const;

@@ -66,10 +66,7 @@ void Terrain::Dress() {
         return ReadAs<Color>(Node::Scalar(palette.Text() + '.' + name, palette.Where()));
     };
     const auto picture = [&](const std::string& name) {
-        const Picture* found =
-            ReadAs<const Picture*>(Node::Scalar("terrain/" + name, palette.Where()));
-        found->Expect();
-        return found;
+        return ReadAs<const Picture*>(Node::Scalar("terrain/" + name, palette.Where()));
     };
     if (ghost) {
         look_ = {.top = picture("ghost"),
@@ -136,6 +133,12 @@ std::vector<std::vector<Vec2>> Terrain::CoveringLookalikes() const {
         }
     }
     return outlines;
+}
+
+void Terrain::Prepare() const {
+    for (const Picture* picture : {look_.fill, look_.top, look_.end, look_.tufts}) {
+        if (picture) picture->Expect();
+    }
 }
 
 void Terrain::OnInvisible() {

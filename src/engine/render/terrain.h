@@ -23,6 +23,7 @@ public:
 
     Bounds LocalBounds() const override { return bounds_; }
     void Draw(Painter& painter) override;
+    void Prepare() const override;
     void OnCreate() override;
     void OnInvisible() override;
 

@@ -93,16 +93,40 @@ void Texture::Write(PixelRect area, std::span<const std::uint8_t> pixels) {
 }
 
 void Texture::Write(Image image) {
-    assert(image.width == width_ && image.height == height_ && format_ == Format::Rgba);
-    const auto row = [&](int y) { return image.pixels.begin() + std::ptrdiff_t{4} * width_ * y; };
-    std::vector<std::uint8_t> spare(row(0), row(1));
-    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
-        std::copy(row(top), row(top + 1), spare.begin());
-        std::copy(row(bottom), row(bottom + 1), row(top));
-        std::ranges::copy(spare, row(bottom));
+    Write(Arrange(std::move(image), mipmapped_));
+}
+
+Texture::Levels Texture::Arrange(Image image, bool mipmapped) {
+    const auto row = [&](int y) {
+        return image.pixels.begin() + std::ptrdiff_t{4} * image.width * y;
+    };
+    if (image.height > 0) {
+        std::vector<std::uint8_t> spare(row(0), row(1));
+        for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+            std::copy(row(top), row(top + 1), spare.begin());
+            std::copy(row(bottom), row(bottom + 1), row(top));
+            std::ranges::copy(spare, row(bottom));
+        }
     }
+    Levels levels;
+    levels.push_back(std::move(image.pixels));
+    for (int width = image.width, height = image.height; mipmapped && (width > 1 || height > 1);) {
+        levels.push_back(Halved(levels.back(), width, height, 4));
+    }
+    return levels;
+}
+
+void Texture::Write(Levels levels) {
+    assert(format_ == Format::Rgba && levels.size() >= 1);
+    assert(levels[0].size() == std::size_t{4} * width_ * height_);
     patches_.clear();
-    patches_.emplace_back(PixelRect{0, 0, width_, height_}, std::move(image.pixels));
+    int width = width_;
+    int height = height_;
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        patches_.push_back({{0, 0, width, height}, std::move(levels[level]), level});
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
 }
 
 unsigned Texture::Handle() {
@@ -119,24 +143,15 @@ unsigned Texture::Handle() {
         }
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
-    for (const auto& [area, pixels] : patches_) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, height_ - area.y - area.height, area.width,
+    bool levelsGiven = false;
+    for (const auto& [area, pixels, level] : patches_) {
+        const int height = std::max(height_ >> level, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level, area.x, height - area.y - area.height, area.width,
                         area.height, layout, GL_UNSIGNED_BYTE, pixels.data());
+        levelsGiven = levelsGiven || level > 0;
     }
-    if (mipmapped_ && patches_.size() == 1 && Covers(patches_.front().area)) {
-        // A software renderer builds a program of its own for glGenerateMipmap, at a cost of
-        // many frames; halving the picture here is much cheaper.
-        std::vector<std::uint8_t> level = std::move(patches_.front().pixels);
-        int width = width_;
-        int height = height_;
-        for (int i = 1; width > 1 || height > 1; ++i) {
-            level = Halved(level, width, height, BytesPerPixel());
-            glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, width, height, layout, GL_UNSIGNED_BYTE,
-                            level.data());
-        }
-    } else if (mipmapped_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    // Written in parts, its smaller levels are left to the device; an image comes with them.
+    if (mipmapped_ && !levelsGiven) glGenerateMipmap(GL_TEXTURE_2D);
     patches_.clear();
     return handle_;
 }

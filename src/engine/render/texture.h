@@ -34,6 +34,14 @@ public:
     // Replaces all of it with an image of its size, without copying that.
     void Write(Image image);
 
+    // An image's pixels as the device takes them: the bottom row first, and for a mipmapped
+    // texture each smaller level after the whole, so that the device needn't make them in a frame.
+    // Safe on any thread.
+    using Levels = std::vector<std::vector<std::uint8_t>>;
+    static Levels Arrange(Image image, bool mipmapped);
+    // Replaces all of it with what Arrange() made of an image of its size.
+    void Write(Levels levels);
+
     // The device's name for the texture, with everything written so far in place.
     virtual unsigned Handle();
     // Puts it on the device's active texture unit.
@@ -52,6 +60,7 @@ private:
     struct Patch {
         PixelRect area;
         std::vector<std::uint8_t> pixels;
+        int level = 0;
     };
 
     void Create();

@@ -49,6 +49,10 @@ Bounds Trail::LocalBounds() const {
     return {bounds.min - margin, bounds.max + margin};
 }
 
+void Trail::Prepare() const {
+    if (picture) picture->Expect();
+}
+
 void Trail::Draw(Painter& painter) {
     static std::vector<Vertex> vertices;
     static std::vector<Index> indices;

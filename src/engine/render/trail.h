@@ -22,6 +22,7 @@ public:
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
+    void Prepare() const override;
     bool InWorldSpace() const override { return true; }
     void OnLateTick() override;
     void OnDisable() override;

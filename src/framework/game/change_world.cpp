@@ -8,6 +8,7 @@
 #include "engine/motion/particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/codecs.h"
+#include "engine/render/drawing.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/input/input_mgr.h"
@@ -90,8 +91,11 @@ Vec3 ChangeWorld::ToOtherWorld() const {
     return {0, GameManager::Instance().IsOutside ? -_changeDistance : _changeDistance, 0};
 }
 
+// Its world stays read ahead, so that a switch finds its pictures ready.
 void ChangeWorld::PlaceOtherCamera() {
-    if (otherWorldTex) otherWorldTex->SetPosition(_Maincamera->Position() + ToOtherWorld());
+    if (!otherWorldTex) return;
+    otherWorldTex->SetPosition(_Maincamera->Position() + ToOtherWorld());
+    if (const Ref<Camera> camera = otherWorldTex->Get<Camera>()) ExpectView(camera->GetFrustum());
 }
 
 void ChangeWorld::SwitchWorld() {

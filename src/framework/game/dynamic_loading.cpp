@@ -53,6 +53,10 @@ bool DynamicLoading::IsLoadingDone() {
     return IsLoadingEnabled() && instance->allLoaded;
 }
 
+bool DynamicLoading::IsBusy() {
+    return IsLoadingEnabled() && (instance->loading.IsRunning() || instance->unloading.IsRunning());
+}
+
 void DynamicLoading::OnCreate() {
     const std::filesystem::path folder = InStreamingFolder(config->abPath);
     filepathFront = folder / (ActiveScene().Name() + "_" + config->sectionName);

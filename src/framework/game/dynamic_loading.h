@@ -47,6 +47,8 @@ public:
     static void Describe(Schema<DynamicLoading>& schema);
     static bool IsLoadingEnabled();
     static bool IsLoadingDone();
+    // A section is being read, made or taken down.
+    static bool IsBusy();
 
     void OnCreate() override;
     void OnStart() override;

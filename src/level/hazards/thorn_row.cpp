@@ -43,6 +43,12 @@ Bounds ThornRow::LocalBounds() const {
     return {{-half, -0.2f * height, 0}, {half, 1.2f * height, 0}};
 }
 
+void ThornRow::Prepare() const {
+    for (const Picture* picture : pictures) {
+        if (picture) picture->Expect();
+    }
+}
+
 void ThornRow::Draw(Painter& painter) {
     for (const Thorn& thorn : thorns) {
         painter.DrawPicture(*thorn.picture, thorn.area, {.color = color * thorn.shade});

@@ -21,6 +21,7 @@ public:
     void OnCreate() override;
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
+    void Prepare() const override;
 
 private:
     struct Thorn {

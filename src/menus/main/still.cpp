@@ -1,5 +1,7 @@
 #include "menus/main/still.h"
 
+#include <utility>
+
 #include "engine/core/content.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
@@ -11,9 +13,9 @@ namespace {
 // Mipmapped, since the same still serves as a thumbnail.
 class StillTexture : public Texture {
 public:
-    explicit StillTexture(const Image& image) : Texture(image.width, image.height) {
+    explicit StillTexture(Image image) : Texture(image.width, image.height) {
         mipmapped_ = true;
-        Write({0, 0, image.width, image.height}, image.pixels);
+        Write(std::move(image));
     }
 };
 
@@ -30,11 +32,11 @@ void Still::OnCreate() {
 }
 
 void Still::Show(const std::string& name) {
-    const Image image = LoadImage(content::Locate("stills/" + name + ".jpg").value_or(""));
+    Image image = LoadImage(content::Locate("stills/" + name + ".jpg").value_or(""));
     if (image.pixels.empty()) return;
     shot = name;
     const Ref<UiImage> view = Get<UiImage>();
-    view->texture = std::make_shared<StillTexture>(image);
+    view->texture = std::make_shared<StillTexture>(std::move(image));
     view->SetEnabled(true);
 }
 

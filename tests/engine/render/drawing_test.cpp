@@ -138,7 +138,8 @@ TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {
     }
 }
 
-// A picture's texture, whose smaller levels the device makes unless it is written whole.
+// A picture's texture. Written as an image, it comes with its smaller levels, made as it is read;
+// written in parts, the device makes them.
 class Mipmapped : public Texture {
 public:
     Mipmapped(int width, int height) : Texture(width, height) { mipmapped_ = true; }
@@ -151,7 +152,7 @@ TEST_F(Drawing, SmallerLevelsOfAPictureAreThoseTheDeviceWouldMake) {
         for (std::uint8_t& byte : pixels) byte = static_cast<std::uint8_t>(random.Range(0, 255));
         Mipmapped whole(width, height);
         Mipmapped halves(width, height);
-        whole.Write({0, 0, width, height}, pixels);
+        whole.Write(Image{width, height, pixels});
         const int cut = height / 2;
         halves.Write({0, 0, width, cut}, pixels);
         halves.Write({0, cut, width, height - cut},
@@ -202,6 +203,22 @@ TEST_F(Drawing, EffectsChainAndRestWhenTheyHaveNothingToDo) {
     EXPECT_GT(Seen({1.2f, 0}).r, 10);
     EXPECT_THAT(Seen({6, 0}), IsRgb(0, 0, 0));
     EXPECT_LT(Seen({0, 0}).r, 130);  // the curve still holds
+}
+
+// Far from every camera for a while, a picture gives its pixels back, and reads them again when it
+// comes into view.
+TEST_F(Drawing, APictureLongOutOfViewShowsAgainWhenItComesBack) {
+    Show("{Sprite: {picture: loading/valley/hill}}");
+    const Vec3 before = Seen({0, 0});
+    At("Eye").SetPosition({1000, 0, -40});
+    for (int frame = 0; frame < 700; ++frame) {
+        Step();
+        DrawFrame();
+    }
+    At("Eye").SetPosition({0, 0, -40});
+    Step();
+    EXPECT_THAT(Seen({0, 0}), IsRgb(before.r, before.g, before.b));
+    EXPECT_GT(before.r + before.g + before.b, 30);
 }
 
 TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
