@@ -9,6 +9,7 @@
 #include "framework/game/check_point_control.h"
 #include "framework/game/game_manager.h"
 #include "framework/input/input_mgr.h"
+#include "menus/results/settle_account_item.h"
 #include "story/cutscenes/boss_room_views.h"
 #include "story/ending/cut_scene_final.h"
 
@@ -105,7 +106,7 @@ void Retries::NoteGround(const PlayerControl& cat) {
 }
 
 // Whether the cat, going on as it goes, would within a few frames touch another checkpoint or what
-// ends the level.
+// ends the level's play: the exit, a chapter's results, the final show.
 bool Retries::AboutToLeave(const Bounds& cat) {
     Vec3 move = lastCat_ ? cat.Centre() - lastCat_->Centre() : Vec3{};
     if (std::abs(move.x) > kLeap || std::abs(move.y) > kLeap) move = {};
@@ -123,6 +124,12 @@ bool Retries::AboutToLeave(const Bounds& cat) {
     }
     for (const Ref<ChangeScene>& door : FindAll<ChangeScene>()) {
         if (door->isActive && door->needSettlement && MeetsTrigger(door->Owner(), reach))
+            return true;
+    }
+    // A chapter's results show once in a scene, so the try that meets them must be the last.
+    for (const Ref<SettleAccountItem>& results : FindAll<SettleAccountItem>()) {
+        if (results->type == eSettleAccountsType::Chapter && !results->isSettlement &&
+            MeetsTrigger(results->Owner(), reach))
             return true;
     }
     for (const Ref<CutScene_Final>& show : FindAll<CutScene_Final>()) {

@@ -72,7 +72,7 @@ void RoutePlayer::Play(std::span<const RouteStep> route) {
         if (route[index].kind == Kind::Scene) ++index;
         replayedFrom_ = route[index].source;
     }
-    if (retries_) CheckEveryStretchWasRetried();
+    if (retries_) CheckEveryStretchWasRetried(*retries_);
     play_.Quit();
 }
 
@@ -173,8 +173,9 @@ size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
     // A try that failed is tried again a little later: what cycles is then elsewhere. The waits
     // go up in coarse steps, and then again from a little later, to find narrow chances.
     const int tries = retries_->Deaths() - 1;
+    const int round = tries / kRounds;
     const int wait = play_.FramesIn(kPatience * static_cast<float>(tries % kRounds) +
-                                    kFiner * static_cast<float>(tries / kRounds));
+                                    kFiner * static_cast<float>(round));
     for (int frame = 0; frame < wait; ++frame) play_.Step();
     for (size_t control = 0; control < held_.size(); ++control) {
         if (stretch.held[control]) Feed(static_cast<Control>(control), true);
@@ -182,13 +183,13 @@ size_t RoutePlayer::DieAndComeBack(const StretchStart& stretch) {
     return stretch.step;
 }
 
-void RoutePlayer::CheckEveryStretchWasRetried() const {
-    const std::set<int> missed = retries_->Missed();
+void RoutePlayer::CheckEveryStretchWasRetried(const Retries& retries) {
+    const std::set<int> missed = retries.Missed();
     if (!missed.empty()) {
         throw PlayFailure(fmt::format("the cat never died in the stretch from checkpoint {}",
                                       fmt::join(missed, ", ")));
     }
-    fmt::print("{} checkpoints played again after a death\n", retries_->Retried());
+    fmt::print("{} checkpoints played again after a death\n", retries.Retried());
 }
 
 void RoutePlayer::Tap(const std::string& name) {

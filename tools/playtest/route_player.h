@@ -31,7 +31,7 @@ private:
     void Tap(const std::string& name);
     void WaitUntil(const RouteStep& step);
     size_t DieAndComeBack(const StretchStart& stretch);  // the step to go on from
-    void CheckEveryStretchWasRetried() const;
+    static void CheckEveryStretchWasRetried(const Retries& retries);
 
     Playthrough& play_;
     bool noSwitch_;

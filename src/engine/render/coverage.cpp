@@ -15,7 +15,7 @@ constexpr float kMargin = 0.25f;
 
 void Coverage::Reset(Vec2 targetSize) {
     cells_ = glm::ivec2(glm::ceil(targetSize / static_cast<float>(kCell)));
-    by_.assign(static_cast<std::size_t>(cells_.x * cells_.y), -1);
+    by_.assign(Index(0, cells_.y), -1);
     openTo_ = -1;
 }
 
@@ -95,7 +95,7 @@ void Coverage::Mark(int by) {
                          cells_.x - 1);
             for (int x = first; x <= last; ++x) {
                 if (blocked[static_cast<std::size_t>(x)]) continue;
-                int& covered = by_[static_cast<std::size_t>(y * cells_.x + x)];
+                int& covered = by_[Index(x, y)];
                 covered = std::max(covered, by);
                 openTo_ = -1;
             }

@@ -27,7 +27,11 @@ public:
     Rect Open(int drawing) const;
 
 private:
-    int At(int x, int y) const { return by_[static_cast<std::size_t>(y * cells_.x + x)]; }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(cells_.x) +
+               static_cast<std::size_t>(x);
+    }
+    int At(int x, int y) const { return by_[Index(x, y)]; }
 
     glm::ivec2 cells_{0, 0};
     std::vector<Vec2> corners_;  // of the gathered triangles, three to each
