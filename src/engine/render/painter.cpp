@@ -236,7 +236,11 @@ void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& par
         if (!visible.Overlaps({glm::min(piece.min, piece.max), glm::max(piece.min, piece.max)})) {
             continue;
         }
-        if (patch.kind == PicturePatch::Kind::Textured) {
+        if (patch.kind == PicturePatch::Kind::Covering && covers) {
+            DrawQuad(piece, uv, style.color, {textured.texture, nullptr, Blend::Opaque});
+            continue;
+        }
+        if (patch.kind >= PicturePatch::Kind::Textured) {
             DrawQuad(piece, uv, style.color, textured);
             continue;
         }

@@ -43,10 +43,24 @@ bool HasEvenRows(const Image& image, PixelRect area) {
     return true;
 }
 
+// Whether nothing within the area lets what is behind show through.
+bool IsOpaque(const Image& image, PixelRect area) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::uint8_t* row = image.At(area.x, y);
+        for (int x = 0; x < area.width; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
 Cell Classify(const Image& image, PixelRect area, int margin) {
     Cell cell{area};
     const PixelRect reach = Grown(area, margin, image);
-    if (!HasEvenRows(image, reach)) return cell;
+    if (!HasEvenRows(image, reach)) {
+        if (IsOpaque(image, reach)) cell.kind = Kind::Covering;
+        return cell;
+    }
 
     const auto between = [&](int y) {
         return (PixelAt(image, area.x, y - 1) + PixelAt(image, area.x, y)) * 0.5f;
@@ -78,11 +92,13 @@ std::vector<Cell> FindCells(const Image& image, int margin) {
 void DropSmallPlains(std::vector<Cell>& cells, const Image& image) {
     int plain = 0;
     for (const Cell& cell : cells) {
-        if (cell.kind != Kind::Textured) plain += cell.area.width * cell.area.height;
+        if (cell.kind < Kind::Textured) plain += cell.area.width * cell.area.height;
     }
     // A small picture that is mostly plain is a gradient, there to be stretched.
     if (plain >= std::min(kLeastPlainPixels, image.width * image.height / 2)) return;
-    for (Cell& cell : cells) cell = {cell.area};
+    for (Cell& cell : cells) {
+        if (cell.kind < Kind::Textured) cell = {cell.area};
+    }
 }
 
 bool Alike(const Cell& a, const Cell& b) {
@@ -137,7 +153,7 @@ std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin) {
         const Vec2 min(area.x, image.height - area.y - area.height);
         const Vec2 max = min + Vec2(area.width, area.height);
         PicturePatch& patch = patches.emplace_back(Rect{min / size, max / size}, kind);
-        if (kind == Kind::Textured) continue;
+        if (kind >= Kind::Textured) continue;
         patch.bottom = Straight(bottom);
         patch.top = Straight(top);
     }

@@ -12,8 +12,9 @@ struct PicturePatch {
     enum class Kind {
         Solid,
         Wash,
-        Textured
-    };  // the first two are a plain gradient; Solid is opaque
+        Textured,
+        Covering,  // textured, and opaque as far as the filter reaches
+    };             // the first two are a plain gradient; Solid is opaque
 
     Rect area;  // 0 to 1, y up
     Kind kind = Kind::Textured;

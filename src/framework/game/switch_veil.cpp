@@ -1,5 +1,7 @@
 #include "framework/game/switch_veil.h"
 
+#include <array>
+
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 
@@ -48,6 +50,7 @@ void SwitchVeil::Draw(Painter& painter) {
     const float margin = 0.01f;  // more than the rounding to pixels
     const float inner = ring.radius - Ring::kTorn - Ring::kInside - margin;
     const float outer = (ring.radius + Ring::kTorn + Ring::kOutside + margin) * widen;
+    const float glow = (ring.radius + Ring::kTorn + Ring::kInside + margin) * widen;
     const float all = (glm::length(shape) + glm::length(centre * shape) + 1) * widen;
     std::vector<Vertex> vertices;
     const Vec2 pixels = painter.TargetSize();
@@ -55,27 +58,31 @@ void SwitchVeil::Draw(Painter& painter) {
         // On whole pixels, where the device takes corners as they are given, so each pixel
         // gets the same place on the material as in one quad over the whole view.
         const Vec2 uv = glm::round((centre + offset / shape) * pixels) / pixels;
-        vertices.push_back({{area.min + uv * area.Size(), 0}, uv, color});
+        vertices.push_back(
+            {{area.min + uv * area.Size(), 0}, uv, Color{}});  // the material has no tint
     };
     for (int side = 0; side < kSides; ++side) {
         const float angle = 2 * kPi * static_cast<float>(side) / kSides;
         const Vec2 way{std::cos(angle), std::sin(angle)};
-        for (const float radius : {std::max(inner, 0.f), outer, all}) add(way * radius);
+        for (const float radius : {std::max(inner, 0.f), outer, glow, all}) add(way * radius);
     }
-    // Between the inner polygon and the next, the material works; beyond, it hides all. While
-    // the inner one is a point, the first band is a fan.
-    std::vector<Index> within;
-    std::vector<Index> beyond;
+    // Between the inner polygon and the next, the material works; beyond, it hides all, and past
+    // the glow it shows only the old world's picture, which is cheaper drawn as it is. While the
+    // inner one is a point, the first band is a fan.
+    const TextureRef back = material->GetTexture("_BackTex");
+    std::array<std::vector<Index>, 3> bands;
     for (Index side = 0; side < kSides; ++side) {
         const Index next = (side + 1) % kSides;
-        for (std::vector<Index>* band : {&within, &beyond}) {
-            const Index a = side * 3 + (band == &beyond ? 1 : 0);
-            const Index b = next * 3 + (band == &beyond ? 1 : 0);
-            band->insert(band->end(), {a, b, b + 1, a, b + 1, a + 1});
+        for (Index band = 0; band < 3; ++band) {
+            const Index a = side * 4 + band;
+            const Index b = next * 4 + band;
+            bands[band].insert(bands[band].end(), {a, b, b + 1, a, b + 1, a + 1});
         }
     }
-    painter.Draw(vertices, within, {nullptr, material.get(), Blend::Alpha});
-    painter.Draw(vertices, beyond, {nullptr, material.get(), Blend::Opaque});
+    if (!back) bands[1].insert(bands[1].end(), bands[2].begin(), bands[2].end());
+    painter.Draw(vertices, bands[0], {nullptr, material.get(), Blend::Alpha});
+    painter.Draw(vertices, bands[1], {nullptr, material.get(), Blend::Opaque});
+    if (back) painter.Draw(vertices, bands[2], {back.get(), nullptr, Blend::Opaque});
 }
 
 }  // namespace talvoro

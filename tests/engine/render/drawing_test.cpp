@@ -12,6 +12,7 @@
 #include "engine/render/color_effects.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_cut.h"
 #include "engine/render/sprite.h"
 #include "engine/render/terrain_chunk.h"
 #include "engine/render/texture.h"
@@ -100,7 +101,9 @@ TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
           "picture: level/ember, size: [40, 9], fill: Tiled"}) {
         std::vector<std::uint8_t> pixels[2];
         for (const int whole : {0, 1}) {
-            Show("{Sprite: {" + look + (whole ? ", material: {}}}" : "}}"));
+            // Over a colour, so that a part drawn opaque where it is not would show.
+            Show("{Sprite: {" + look + (whole ? ", material: {}}}" : "}}") +
+                 ", {at: [0, 0, 5], Sprite: {fullView: true, color: [0.2, 0.5, 0.9]}}");
             DrawFrame();
             pixels[whole] = Surface::ReadPixels();
         }
@@ -111,6 +114,34 @@ TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
         EXPECT_LE(worst, 6) << look;
         EXPECT_GT(std::ranges::max(pixels[0]), 30) << look;
     }
+}
+
+// Only what is opaque as far as the filter reaches may be drawn over what is behind unblended.
+TEST(PictureCut, TexturedPartsCoverOnlyWhereNothingWithinTheFilterShowsThrough) {
+    Image image{64, 64, {}};
+    Random random;
+    for (int i = 0; i < 64 * 64; ++i) {
+        const auto grey = static_cast<std::uint8_t>(random.Range(0, 256));
+        image.pixels.insert(image.pixels.end(), {grey, grey, grey, 255});
+    }
+    image.pixels[(10 * 64 + 18) * 4 + 3] =
+        254;  // in the second cell of the top row, 2 from the first
+    const auto kindAt = [](const std::vector<PicturePatch>& patches, Vec2 point) {
+        for (const PicturePatch& patch : patches) {
+            if (patch.area.Contains(point)) return patch.kind;
+        }
+        return PicturePatch::Kind::Wash;
+    };
+    using Kind = PicturePatch::Kind;
+    const std::vector<PicturePatch> tight = CutIntoPatches(image, 1);
+    const std::vector<PicturePatch> wide = CutIntoPatches(image, 6);
+    const Vec2 first{0.1f, 0.9f};
+    const Vec2 second{0.375f, 0.9f};
+    const Vec2 last{0.9f, 0.1f};
+    EXPECT_EQ(kindAt(tight, first), Kind::Covering);
+    EXPECT_EQ(kindAt(tight, second), Kind::Textured);
+    EXPECT_EQ(kindAt(wide, first), Kind::Textured);
+    EXPECT_EQ(kindAt(wide, last), Kind::Covering);
 }
 
 TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {

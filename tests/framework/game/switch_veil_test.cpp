@@ -12,6 +12,23 @@ namespace {
 
 class Veil : public Stage {
 protected:
+    // A checked picture of the world being left, so that where it shows can be told apart.
+    static TextureRef OldWorld() {
+        static constexpr int kSide = 8;
+        static const TextureRef texture = [] {
+            auto made = std::make_shared<Texture>(kSide, kSide);
+            std::vector<std::uint8_t> pixels;
+            for (int i = 0; i < kSide * kSide; ++i) {
+                const bool dark = (i % kSide + i / kSide) % 2 == 0;
+                pixels.insert(pixels.end(), {std::uint8_t(dark ? 40 : 220), 90,
+                                             std::uint8_t(dark ? 200 : 30), 255});
+            }
+            made->Write({0, 0, kSide, kSide}, pixels);
+            return made;
+        }();
+        return texture;
+    }
+
     // The screen with the world switch's material over a striped world, through `renderer`.
     std::vector<std::uint8_t> Shown(const std::string& renderer, float amount, Vec2 centre) {
         const std::string paint = "material: worldSwitch, order: 800";
@@ -25,6 +42,7 @@ protected:
         const Ref<Renderer> veil = At("Veil").Get<Renderer>();
         veil->material->SetFloat("_DissAmount", amount);
         veil->material->SetVector("_Centre", {centre, 0, 0});
+        veil->material->SetTexture("_BackTex", OldWorld());
         DrawFrame();
         return Surface::ReadPixels();
     }
