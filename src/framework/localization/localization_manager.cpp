@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kFiles[] = {"localizedText_en.json", "localizedText_ch.json"};
 
+}  // namespace
+
 LocalizationData ParseTable(const std::string& fileName, const std::string& json) {
     try {
         return nlohmann::json::parse(json).get<LocalizationData>();
@@ -26,8 +28,6 @@ LocalizationData ParseTable(const std::string& fileName, const std::string& json
         return {};
     }
 }
-
-}  // namespace
 
 void LocalizationManager::Describe(Schema<LocalizationManager>& schema) {
     schema.Field("language", &LocalizationManager::language);

@@ -22,6 +22,9 @@ struct LocalizationData {
     std::vector<LocalizationItem> items;
 };
 
+// The table in a file's JSON text; an empty one, and an error logged, when the text is not one.
+LocalizationData ParseTable(const std::string& fileName, const std::string& json);
+
 class LocalizationNotify {
 public:
     virtual ~LocalizationNotify() = default;

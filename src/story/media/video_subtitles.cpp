@@ -13,6 +13,19 @@ constexpr std::string_view kSequenceName = "DisplaySubtitles";
 
 }  // namespace
 
+std::vector<SubtitleLine> ParseSubtitles(std::string_view text) {
+    std::string clean(text);
+    std::erase(clean, '\r');
+    std::vector<SubtitleLine> lines;
+    for (const std::string& line : SplitLines(clean)) {
+        std::string_view rest = line;
+        SubtitleLine& parsed = lines.emplace_back();
+        parsed.caption = TakeUntil(rest, "$");
+        parsed.seconds = ParseNumber<float>(Trimmed(TakeUntil(rest, "$")));
+    }
+    return lines;
+}
+
 void VideoSubtitles::Describe(Schema<VideoSubtitles>& schema) {
     schema.Field("textContent", &VideoSubtitles::textContent).Required();
     schema.Field("fileName", &VideoSubtitles::fileName);
@@ -39,12 +52,10 @@ Sequence VideoSubtitles::DisplaySubtitles() {
     std::erase(*subtitles, '\r');
     sentences = SplitLines(*subtitles);
 
-    // A copy, since another run may replace `sentences` during a wait.
-    const std::vector<std::string> lines = sentences;
-    for (const std::string& line : lines) {
-        std::string_view rest = line;
-        textContent->text = TakeUntil(rest, "$");
-        const std::optional<float> seconds = ParseNumber<float>(Trimmed(TakeUntil(rest, "$")));
+    // Parsed apart from `sentences`, which another run may replace during a wait.
+    const std::vector<SubtitleLine> lines = ParseSubtitles(*subtitles);
+    for (const auto& [caption, seconds] : lines) {
+        textContent->text = caption;
         if (seconds) co_await Seconds(*seconds);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,6 +11,14 @@ namespace talvoro {
 
 class LocalizationText;
 class UiText;
+
+struct SubtitleLine {
+    std::string caption;
+    std::optional<float> seconds;  // how long it stays; none moves on at once
+};
+
+// The lines of a subtitle file, each "words$seconds".
+std::vector<SubtitleLine> ParseSubtitles(std::string_view text);
 
 // Shows the captions of a subtitle file in the player's language. A line of it is "words$seconds".
 class VideoSubtitles : public Component {
