@@ -117,7 +117,7 @@ Texture::Levels Texture::Arrange(Image image, bool mipmapped) {
 }
 
 void Texture::Write(Levels levels) {
-    assert(format_ == Format::Rgba && levels.size() >= 1);
+    assert(format_ == Format::Rgba && !levels.empty());
     assert(levels[0].size() == std::size_t{4} * width_ * height_);
     patches_.clear();
     int width = width_;
