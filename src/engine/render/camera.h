@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -37,6 +39,9 @@ public:
     int priority = 0;    // higher is drawn later; those with a target come before all others
     LayerMask layers = LayerMask::All();
     std::shared_ptr<RenderTexture> target;  // none: the screen
+    // A convex polygon in the viewport that something drawn later paints over, so that what lies
+    // wholly within it needn't be drawn. Set anew each frame by whoever paints over it.
+    std::vector<Vec2> hiddenLater;
 
     static void Describe(Schema<Camera>& schema);
 

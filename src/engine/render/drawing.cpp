@@ -90,6 +90,18 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Marks a convex polygon in the viewport as painted over after all the drawings.
+void HideLater(Coverage& coverage, std::span<const Vec2> polygon, Vec2 size, int after) {
+    static std::vector<Vec2> points;
+    static std::vector<int> fan;
+    points.clear();
+    fan.clear();
+    for (const Vec2 point : polygon) points.push_back(point * size);
+    for (int i = 2; i < static_cast<int>(points.size()); ++i) fan.insert(fan.end(), {0, i - 1, i});
+    coverage.Gather(points, fan);
+    coverage.Mark(after);
+}
+
 void DrawView(const Camera& camera, const Target& target, bool clears) {
     static std::vector<Renderer*> renderers;
     static Coverage coverage;
@@ -109,6 +121,7 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
     // First where the opaque parts lie, then the drawing, held to what stays open.
     coverage.Reset(target.size);
     const int count = static_cast<int>(renderers.size());
+    HideLater(coverage, camera.hiddenLater, target.size, count);
     for (int drawing = 0; drawing < count; ++drawing) draw(drawing, true);
     for (int drawing = 0; drawing < count; ++drawing) {
         const Rect open = coverage.Open(drawing);

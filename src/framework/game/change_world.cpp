@@ -11,6 +11,7 @@
 #include "engine/render/drawing.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
+#include "framework/game/switch_veil.h"
 #include "framework/input/input_mgr.h"
 
 namespace talvoro {
@@ -95,7 +96,7 @@ Vec3 ChangeWorld::ToOtherWorld() const {
 void ChangeWorld::PlaceOtherCamera() {
     if (!otherWorldTex) return;
     otherWorldTex->SetPosition(_Maincamera->Position() + ToOtherWorld());
-    if (const Ref<Camera> camera = otherWorldTex->Get<Camera>()) ExpectView(camera->GetFrustum());
+    if (const Ref<Camera> camera = OtherCamera()) ExpectView(camera->GetFrustum());
 }
 
 void ChangeWorld::SwitchWorld() {
@@ -140,6 +141,14 @@ void ChangeWorld::AimDissolve() {
     dissolve->SetVector("_Centre", {camera->WorldToViewport(hub.Player->Position()), 0, 0});
     dissolve->SetFloat("_Inwards", hub.IsOutside ? 0 : 1);
     dissolve->SetFloat("_DissAmount", dMount);
+    // The old world's camera needn't draw where the new one has wholly taken over.
+    if (const Ref<Camera> other = OtherCamera()) {
+        other->hiddenLater = SwitchVeil::Passed(*dissolve, {camera->Aspect(), 1});
+    }
+}
+
+Ref<Camera> ChangeWorld::OtherCamera() const {
+    return otherWorldTex ? otherWorldTex->Get<Camera>() : nullptr;
 }
 
 void ChangeWorld::changeEffect() {
@@ -153,6 +162,7 @@ void ChangeWorld::changeEffect() {
     }
     if (inSwitch) return;
     if (dissolve) dissolve->SetFloat("_DissAmount", initDmount);
+    if (const Ref<Camera> other = OtherCamera()) other->hiddenLater.clear();  // for the previews
     SetCameraAndMask(false);
 }
 

@@ -5,6 +5,7 @@
 
 namespace talvoro {
 
+class Camera;
 class SoundSource;
 
 // Moves the cat and the camera between the outside world and the inside one below it, and dissolves
@@ -46,6 +47,7 @@ private:
     void PlayEffects();
     void PlaceOtherCamera();
     void AimDissolve();
+    Ref<Camera> OtherCamera() const;
     Vec3 ToOtherWorld() const;
 
     Ref<Object> _Maincamera;

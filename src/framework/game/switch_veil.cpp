@@ -25,7 +25,29 @@ struct Ring {
     }
 };
 
+constexpr float kMargin = 0.01f;  // more than the rounding to pixels
+
+// Within this, the material shows only the new world.
+float InnerRadius(const Ring& ring) {
+    return ring.radius - Ring::kTorn - Ring::kInside - kMargin;
+}
+
 }  // namespace
+
+std::vector<Vec2> SwitchVeil::Passed(const Material& material, Vec2 shape) {
+    // Its picture is filtered, and smaller than the screen.
+    constexpr float kLookAside = 0.01f;
+    const Vec2 centre = material.GetVector("_Centre");
+    const float radius =
+        InnerRadius(Ring(material.GetFloat("_DissAmount"), centre, shape)) - kLookAside;
+    std::vector<Vec2> polygon;
+    if (radius <= 0) return polygon;
+    for (int side = 0; side < kSides; ++side) {
+        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
+        polygon.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius / shape);
+    }
+    return polygon;
+}
 
 void SwitchVeil::Describe(Schema<SwitchVeil>& schema) {
     schema.Extends<Renderer>();
@@ -47,10 +69,9 @@ void SwitchVeil::Draw(Painter& painter) {
     // Polygons about the centre, in the material's units: the inner one within the circle, so
     // that all that changes lies outside it, and the outer ones around theirs.
     const float widen = 1 / std::cos(kPi / kSides);
-    const float margin = 0.01f;  // more than the rounding to pixels
-    const float inner = ring.radius - Ring::kTorn - Ring::kInside - margin;
-    const float outer = (ring.radius + Ring::kTorn + Ring::kOutside + margin) * widen;
-    const float glow = (ring.radius + Ring::kTorn + Ring::kInside + margin) * widen;
+    const float inner = InnerRadius(ring);
+    const float outer = (ring.radius + Ring::kTorn + Ring::kOutside + kMargin) * widen;
+    const float glow = (ring.radius + Ring::kTorn + Ring::kInside + kMargin) * widen;
     const float all = (glm::length(shape) + glm::length(centre * shape) + 1) * widen;
     std::vector<Vertex> vertices;
     const Vec2 pixels = painter.TargetSize();

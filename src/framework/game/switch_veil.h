@@ -11,6 +11,9 @@ namespace talvoro {
 class SwitchVeil : public Renderer {
 public:
     static void Describe(Schema<SwitchVeil>& schema);
+    // Where in the viewport the ring has passed so far that nothing of the old world shows
+    // through the material: a polygon, or none. `shape` is the view's width over height, by 1.
+    static std::vector<Vec2> Passed(const Material& material, Vec2 shape);
 
     Bounds LocalBounds() const override;
     void Draw(Painter& painter) override;
