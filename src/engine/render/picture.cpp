@@ -41,6 +41,7 @@ public:
     bool IsBeingRead() const {
         return read_.valid() && read_.wait_for(0s) == std::future_status::timeout;
     }
+    bool IsRead() const { return OnDevice() || (read_.valid() && !IsBeingRead()); }
 
     void Forget() {
         read_ = {};
@@ -185,6 +186,10 @@ void Picture::LoadAhead() {
 void Picture::ReleaseAll() {
     waiting.clear();
     for (auto& [name, picture] : All()) picture.pixels->Forget();
+}
+
+bool Picture::Ready() const {
+    return pixels->IsRead();
 }
 
 int Picture::LateReads() {

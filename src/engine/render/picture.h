@@ -35,6 +35,8 @@ struct Picture {
 
     Vec2 Size() const { return area.Size(); }
     void Expect() const;  // it is likely to be drawn soon
+    // Its pixels are on the device, or read and waiting to go there: drawing it won't wait.
+    bool Ready() const;
     // The picture fills its texture.
     TextureRef GetTexture() const;
     // Reads the pixels, so call it only to draw.

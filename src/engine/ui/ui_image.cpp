@@ -42,6 +42,9 @@ Rect UiImage::LocalRect() const {
 }
 
 void UiImage::Draw(Painter& painter, Color tint, float /*pixelsPerUnit*/) {
+    // Barely there as it fades in, it can wait for its pixels rather than hold up the frame.
+    constexpr float kFaint = 0.1f;
+    if (picture && tint.a < kFaint && !picture->Ready()) return picture->Expect();
     const Blend blend = additive ? Blend::Additive : Blend::Alpha;
     const Rect shown = Part(LocalRect(), filled);
     const bool sliced = picture && picture->border != Vec4{};

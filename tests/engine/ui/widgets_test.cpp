@@ -1,7 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/device/display.h"
+#include "engine/frame.h"
+#include "engine/render/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "support/ui_stage.h"
 
@@ -127,6 +133,25 @@ TEST_F(WidgetsTest, KeysReachAFieldAndTypeInIt) {
     Press(Key::Return);
     EXPECT_EQ(At<TextField>("Field").text, "1.");
     EXPECT_TRUE(At("Out").IsActive());
+}
+
+TEST_F(WidgetsTest, AnImageFadingInWaitsForItsPictureRatherThanHoldUpTheFrame) {
+    Load(R"(
+- Canvas: {}
+  children:
+    - {name: Faint, UiImage: {picture: results/meadow, color: [1, 1, 1, 0.05]}}
+    - {name: Plain, UiImage: {picture: results/bits/place}}
+)");
+    const int before = Picture::LateReads();
+    const Picture& faint = *At<UiImage>("Faint").picture;
+    // It is read on another thread, in real time.
+    for (int frame = 0; frame < 2000 && !faint.Ready(); ++frame) {
+        Step();
+        DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(faint.Ready());
+    EXPECT_EQ(Picture::LateReads(), before + 1);  // only the plain one held a frame up
 }
 
 }  // namespace
