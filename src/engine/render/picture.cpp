@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "engine/device/memory.h"
 
 namespace talvoro {
 
@@ -171,6 +172,7 @@ void Picture::LoadAhead() {
         for (auto& [name, picture] : All()) {
             if (picture.pixels->IdleFor(kIdleFrames)) picture.pixels->Forget();
         }
+        GiveBackFreedMemory();
     }
     // Those let go of while they waited are left for the next Expect().
     std::erase_if(waiting, [](const PictureTexture* each) { return !each->asked; });
