@@ -10,4 +10,8 @@ void ReturnLargeBlocksWhenFreed() {
     mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
 }
 
+void GiveBackFreedMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace talvoro

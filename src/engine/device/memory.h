@@ -6,4 +6,8 @@ namespace talvoro {
 // allocator keeps the holes that pictures leave as they come and go.
 void ReturnLargeBlocksWhenFreed();
 
+// Hands the system the free pages inside the heap. A software renderer's shader compiler and
+// the threads that decode pictures leave many, which the allocator would keep.
+void GiveBackFreedMemory();
+
 }  // namespace talvoro

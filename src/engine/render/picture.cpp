@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "engine/device/memory.h"
 
 namespace talvoro {
 
@@ -103,6 +104,9 @@ using Pictures = std::map<std::string, Picture, std::less<>>;
 constexpr float kDense = 80;
 constexpr auto kLoadAheadTime = 3ms;
 constexpr std::size_t kReadAtOnce = 4;
+// A picture is held twice over while it is decoded, and once more as it goes to the device, so
+// large ones are read alone.
+constexpr long kPixelsAtOnce = 1 << 20;
 // What has been out of reach of the cameras that long gives its pixels back.
 constexpr std::int64_t kIdleFrames = 600;
 constexpr std::int64_t kSweepEvery = 60;
@@ -169,12 +173,16 @@ void Picture::LoadAhead() {
         for (auto& [name, picture] : All()) {
             if (picture.pixels->IdleFor(kIdleFrames)) picture.pixels->Forget();
         }
+        GiveBackFreedMemory();
     }
     // Those let go of while they waited are left for the next Expect().
     std::erase_if(waiting, [](const PictureTexture* each) { return !each->asked; });
     const auto end = std::chrono::steady_clock::now() + kLoadAheadTime;
     while (!waiting.empty() && std::chrono::steady_clock::now() < end) {
+        long pixels = 0;
         for (std::size_t i = 0; i < std::min(waiting.size(), kReadAtOnce); ++i) {
+            pixels += long{waiting[i]->Width()} * waiting[i]->Height();
+            if (i > 0 && pixels > kPixelsAtOnce) break;
             waiting[i]->ReadAhead();
         }
         if (waiting.front()->IsBeingRead()) return;
