@@ -169,7 +169,9 @@ void Picture::Expect() const {
 }
 
 void Picture::LoadAhead() {
-    if (Clock::Frame() % kSweepEvery == 0) {
+    // Once in a frame, however often it is drawn.
+    static std::int64_t swept = -1;
+    if (Clock::Frame() % kSweepEvery == 0 && std::exchange(swept, Clock::Frame()) != swept) {
         for (auto& [name, picture] : All()) {
             if (picture.pixels->IdleFor(kIdleFrames)) picture.pixels->Forget();
         }
