@@ -24,6 +24,8 @@ def read_index(folder):
     for word, *rest in map(str.split, (folder / "art/index.txt").read_text().splitlines()):
         if word == "picture":
             entry = index[rest[0]] = {}
+        elif word == "same":
+            entry[word] = rest[0]
         else:
             entry[word] = [float(value) for value in rest]
     return index
@@ -82,6 +84,24 @@ class Bake(unittest.TestCase):
         self.assertEqual(self.colour("p/sheet/a@night", (70, 5)), (0, 0, 255, 255))
         self.assertEqual(self.colour("p/sheet/b@day"), (204, 0, 0, 255))
         self.assertEqual(self.colour("p/sheet/b@night")[3], 0)
+
+    def test_palettes_that_draw_a_picture_alike_share_its_file(self):
+        self.write("art/palettes.yaml", PALETTES.replace("}}", '}, dusk: {leaf: "#0000ff"}}'))
+        square = '<rect width="100" height="100" fill="$leaf"/><circle r="9" data-only="dusk"/>'
+        self.write("art/a.svg", svg(square, 'viewBox="0 0 100 100" data-palettes="tones"'))
+        parts = """<defs><circle id="dot" r="9" fill="$leaf"/></defs>
+                   <g id="x" data-box="0 0 100 100"><use href="#dot"/></g>
+                   <g id="y" data-box="0 0 100 100"><rect width="9" height="9"/></g>"""
+        self.write("art/b.svg", svg(parts, 'data-palettes="tones"'))
+        self.bake()
+        index = read_index(self.out)
+        self.assertEqual(index["b/y@night"], {"same": "b/y@day"})
+        self.assertEqual(index["b/y@dusk"], {"same": "b/y@day"})
+        self.assertEqual(index["b/x@dusk"], {"same": "b/x@night"})
+        for different in "a@night", "a@dusk", "b/x@night":  # in colour, or in what it keeps
+            self.assertNotIn("same", index[different])
+        baked = sorted(path.stem for path in (self.out / "art").rglob("*.webp"))
+        self.assertEqual(baked, ["a@day", "a@dusk", "a@night", "x@day", "x@night", "y@day"])
 
     def test_the_output_follows_the_sources_and_only_changes_are_baked(self):
         square = '<rect width="100" height="100" fill="$leaf"/>'

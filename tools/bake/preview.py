@@ -23,9 +23,12 @@ def bake(drawing, pattern, out):
     art = next(folder for folder in drawing.parents if folder.name == "art")
     palettes = pictures.read_palettes(art)
     for job in pictures.drawing_jobs(art, drawing, palettes):
-        palette = job.args[2] if job.function is pictures.bake_drawing else None
-        if palette is None or fnmatchcase(palette, pattern):
+        if job.function is not pictures.bake_drawing:
             job.function(out, *job.args)
+            continue
+        name, texts, palette, roles, _ = job.args
+        if palette is None or fnmatchcase(palette, pattern):
+            pictures.bake_drawing(out, name, texts, palette, roles, {})  # each in its own colours
     return palettes[0]
 
 

@@ -132,6 +132,17 @@ Pictures ReadIndex() {
             picture->name = key;
         } else if (!picture) {
             continue;
+        } else if (key == "same") {
+            // Drawn alike in another palette, so the two share one file and its pixels.
+            const std::string name = picture->name;
+            const auto twin = words >> key ? pictures.find(key) : pictures.end();
+            if (twin == pictures.end()) {
+                pictures.erase(name);
+                picture = nullptr;
+                continue;
+            }
+            *picture = twin->second;
+            picture->name = name;
         } else if (key == "pixels") {
             words >> width >> height;
         } else if (key == "size" && words >> pair.x >> pair.y) {

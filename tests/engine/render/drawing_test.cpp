@@ -252,6 +252,19 @@ TEST_F(Drawing, APictureLongOutOfViewShowsAgainWhenItComesBack) {
     EXPECT_GT(before.r + before.g + before.b, 30);
 }
 
+// A gate's teeth look the same in every chapter, so the bake keeps one file for them.
+TEST_F(Drawing, PicturesThatPalettesDrawAlikeShareTheirPixels) {
+    const Picture* first = Picture::Find("works/gates/teeth@wood_outside");
+    const Picture* twin = Picture::Find("works/gates/teeth@marsh_outside");
+    ASSERT_TRUE(first && twin);
+    EXPECT_EQ(twin->name, "works/gates/teeth@marsh_outside");
+    EXPECT_EQ(twin->GetTexture().get(), first->GetTexture().get());
+    EXPECT_EQ(twin->area.min, first->area.min);
+    EXPECT_EQ(twin->area.max, first->area.max);
+    Show("{Sprite: {picture: works/gates/teeth@marsh_outside, size: [25, 14]}}");
+    EXPECT_GT(glm::length(Seen({0, 0})), 30);
+}
+
 TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
     Show(R"({name: Far, at: [0, 500, -40], Camera: {background: [0, 0, 1]}},
             {at: [0, 505], Sprite: {size: [40, 10], color: [1, 0, 0]}},

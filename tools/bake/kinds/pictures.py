@@ -116,13 +116,55 @@ def drawing_jobs(art, path, palettes):
         shared = re.search(r'data-defs="([^"]*)"', texts[0])
         texts += [(art / f"{part}.svg").read_text() for part in (shared[1].split() if shared else [])]
         used = sorted(set(ROLE.findall("".join(texts))))
-        for palette in chosen_palettes(texts[0], palettes):
+        chosen = chosen_palettes(texts[0], palettes)
+        firsts = {part: first_alike(what, chosen, palettes[0]) for part, what in parts_of(texts)}
+        for palette in chosen:
             # Only the colours that it uses, so that a change to another doesn't bake it again.
             roles = palettes[0].get(palette, {})
             roles = {role: roles[role] for role in used if role in roles}
-            yield Job(where, bake_drawing, args=(name, texts, palette, roles))
+            shared = {part: first[palette] for part, first in firsts.items() if first[palette] != palette}
+            yield Job(where, bake_drawing, args=(name, texts, palette, roles, shared))
     except (BakeError, OSError) as error:
         yield Job(where, fail, args=(str(error),))
+
+
+def parts_of(texts):
+    """Each picture of a drawing, by the name it adds, with the text of all that it draws."""
+    try:
+        roots = [Xml.fromstring(re.sub(r"<!--.*?-->", "", text, flags=re.S)) for text in texts]
+    except Xml.ParseError:
+        return []  # the bake says where
+    named = {element.get("id"): element for root in roots for element in root.iter()}
+    styles = [element for root in roots for element in root.iter(SVG + "style")]
+    parts = [child for child in roots[0] if "data-box" in child.attrib]
+    if not parts:
+        return [("", "".join(texts))]
+    found = []
+    for part in parts:
+        drawn, waiting = {}, [part]
+        while waiting:
+            element = waiting.pop()
+            if id(element) in drawn:
+                continue
+            drawn[id(element)] = text = Xml.tostring(element, encoding="unicode")
+            wanted = re.findall(r'href="#([^"]+)"', text) + re.findall(r"url\(#([^)]+)\)", text)
+            waiting += [named[key] for key in wanted if key in named]
+        others = [Xml.tostring(style, encoding="unicode") for style in styles]
+        found.append((f"/{part.get('id')}", " ".join([*drawn.values(), *others, str(roots[0].attrib)])))
+    return found
+
+
+def first_alike(text, chosen, colours):
+    """For each palette, the first one that draws `text` just as it does."""
+    used = sorted(set(ROLE.findall(text)))
+    choices = re.findall(r'data-only="([^"]*)"', text)
+    firsts, seen = {}, {}
+    for palette in chosen:
+        roles = colours.get(palette, {})
+        kept = tuple(any(fnmatchcase(palette or "", w) for w in c.split()) for c in choices)
+        look = (tuple(roles.get(role) for role in used), kept)
+        firsts[palette] = seen.setdefault(look, palette)
+    return firsts
 
 
 def fail(_out, cause):
@@ -189,24 +231,28 @@ def check_references(root):
                     raise BakeError(f'nothing has the id "{target}"')
 
 
-def bake_drawing(out, name, texts, palette, roles):
-    root, *shared = (parse(text, roles) for text in texts)
-    for other in shared:
+def bake_drawing(out, name, texts, palette, roles, shared):
+    """Bakes the drawing in `palette`. A part in `shared` looks as it does in the palette given
+    there, whose job comes earlier, so its index entry only points to that one's."""
+    root, *lenders = (parse(text, roles) for text in texts)
+    for other in lenders:
         root[:0] = other.findall(SVG + "defs")
     outline_texts(root)
     expand(root, palette)
     check_references(root)
-    suffix = f"@{palette}" if palette else ""
     parts = [child for child in root if "data-box" in child.attrib]
-    if not parts:
-        settings = {"data-box": root.get("viewBox", ""), **root.attrib}
-        return bake_picture(out, name + suffix, root, settings)
-    entries = []
+    pictures = [] if parts else [("", root, {"data-box": root.get("viewBox", ""), **root.attrib})]
     for part in parts:
         if "id" not in part.attrib:
             raise BakeError("a picture with data-box needs an id")
-        full_name = f"{name}/{part.get('id')}{suffix}"
-        entries.append(bake_picture(out, full_name, alone(root, part), root.attrib | part.attrib))
+        pictures.append((f"/{part.get('id')}", alone(root, part), root.attrib | part.attrib))
+    entries = []
+    for part_name, drawing, settings in pictures:
+        full_name = name + part_name + (f"@{palette}" if palette else "")
+        if part_name in shared:
+            entries.append(f"picture {full_name}\nsame {name}{part_name}@{shared[part_name]}\n")
+        else:
+            entries.append(bake_picture(out, full_name, drawing, settings))
     return "".join(entries)
 
 

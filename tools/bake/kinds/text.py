@@ -143,4 +143,4 @@ def sprite_jobs(source, path, texts):
     for language in LANGUAGES:
         worded = PLACEHOLDER.sub(lambda key: escape(texts[key[1]][language.code]), drawing)
         name = f"LocalizationSprite/{path.stem}@{language.sprite_code}_Phone"
-        yield Job(where, bake_drawing, args=(name, list(filter(None, [worded, shared])), None, {}))
+        yield Job(where, bake_drawing, args=(name, list(filter(None, [worded, shared])), None, {}, {}))
