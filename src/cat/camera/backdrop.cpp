@@ -35,7 +35,7 @@ void BackdropPart::Describe(Schema<BackdropPart>& schema) {
 }
 
 void BackdropPart::Prepare() const {
-    if (picture) picture->Expect();
+    if (picture) picture->Expect(Picture::Drawn::Whole);
 }
 
 Bounds BackdropPart::LocalBounds() const {
@@ -53,6 +53,10 @@ void BackdropBand::Describe(Schema<BackdropBand>& schema) {
     schema.Field("repeats", &BackdropBand::repeats);
     schema.Field("period", &BackdropBand::period);
     schema.Field("hiddenBy", &BackdropBand::hiddenBy);
+}
+
+void BackdropBand::Prepare() const {
+    if (picture) picture->Expect(Picture::Drawn::InPatches);
 }
 
 Rect BackdropBand::AreaIn(const Rect& view) const {

@@ -35,6 +35,7 @@ public:
     Ref<BackdropBand> hiddenBy;  // what lies behind that band's solid parts is not drawn
 
     static void Describe(Schema<BackdropBand>& schema);
+    void Prepare() const override;
     void Draw(Painter& painter) override;
 
     // Where the copy nearest the middle of `view` lies.

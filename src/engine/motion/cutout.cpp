@@ -27,7 +27,7 @@ void Cutout::Describe(Schema<Cutout>& schema) {
 }
 
 void Cutout::Prepare() const {
-    if (sheet) sheet->Expect();
+    if (sheet) sheet->Expect(Picture::Drawn::Whole);
 }
 
 void Cutout::Draw(Painter& painter) {

@@ -195,7 +195,7 @@ Color Particles::ColorOf(const Particle& particle) const {
 }
 
 void Particles::Prepare() const {
-    if (picture) picture->Expect();
+    if (picture) picture->Expect(Picture::Drawn::Whole);
 }
 
 void Particles::Draw(Painter& painter) {

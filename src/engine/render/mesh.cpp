@@ -15,7 +15,7 @@ void Mesh::Describe(Schema<Mesh>& schema) {
 }
 
 void Mesh::Prepare() const {
-    if (picture) picture->Expect();
+    if (picture) picture->Expect(Picture::Drawn::Whole);
 }
 
 void Mesh::OnCreate() {

@@ -216,10 +216,10 @@ void Painter::DrawPicture(const Picture& picture, const Rect& area, const Pictur
 
 void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& part,
                        const Rect& visible, const PictureStyle& style) {
-    const Paint textured{picture.GetTexture().get(), style.material, style.blend};
     if (style.material || part.Size().x <= 0 || part.Size().y <= 0) {
         // A shader of its own may read the texture anywhere, so nothing can be left out.
-        return DrawQuad(area, part, style.color, textured);
+        return DrawQuad(area, part, style.color,
+                        {picture.GetTexture().get(), style.material, style.blend});
     }
 
     const bool covers = style.blend == Blend::Alpha && style.color.a >= 1;
@@ -229,19 +229,26 @@ void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& par
     const auto place = [&](Vec2 uv) {
         return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
     };
-    for (const PicturePatch& patch : picture.Patches()) {
+    const std::vector<PicturePatch>& patches = picture.Patches();
+    const Paint textured{&picture.PatchTexture(), nullptr, style.blend};
+    for (const PicturePatch& patch : patches) {
         const Rect uv{glm::max(patch.area.min, part.min), glm::min(patch.area.max, part.max)};
         if (uv.min.x >= uv.max.x || uv.min.y >= uv.max.y) continue;
         const Rect piece{place(uv.min), place(uv.max)};
         if (!visible.Overlaps({glm::min(piece.min, piece.max), glm::max(piece.min, piece.max)})) {
             continue;
         }
+        const auto texel = [&](Vec2 at) {
+            return patch.texels.min +
+                   (at - patch.area.min) / patch.area.Size() * patch.texels.Size();
+        };
         if (patch.kind == PicturePatch::Kind::Covering && covers) {
-            DrawQuad(piece, uv, style.color, {textured.texture, nullptr, Blend::Opaque});
+            DrawQuad(piece, {texel(uv.min), texel(uv.max)}, style.color,
+                     {textured.texture, nullptr, Blend::Opaque});
             continue;
         }
         if (patch.kind >= PicturePatch::Kind::Textured) {
-            DrawQuad(piece, uv, style.color, textured);
+            DrawQuad(piece, {texel(uv.min), texel(uv.max)}, style.color, textured);
             continue;
         }
         const auto colorAt = [&](float v) {

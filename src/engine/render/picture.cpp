@@ -16,13 +16,14 @@ namespace talvoro {
 
 using namespace std::chrono_literals;
 
-// A texture that reads its file when it is needed, and keeps no pixels in memory.
+// A texture that reads its file when it is needed, and keeps no pixels in memory. A packed one
+// holds only what its patches need.
 class PictureTexture : public Texture {
 public:
     static inline int lateReads = 0;
 
-    PictureTexture(std::string file, int width, int height, bool dense)
-        : Texture(width, height), file_(std::move(file)) {
+    PictureTexture(std::string file, int width, int height, bool dense, bool packed)
+        : Texture(width, height), file_(std::move(file)), size_(width, height), packed_(packed) {
         mipmapped_ = dense;
     }
 
@@ -60,38 +61,44 @@ public:
 
 private:
     struct Contents {
-        int width = 0;
-        int height = 0;
+        glm::ivec2 size;    // of the picture
+        glm::ivec2 stored;  // of what goes on the device
         Levels levels;
         std::vector<PicturePatch> cut;
     };
 
-    static Contents Decode(const std::string& path, bool mipmapped) {
+    static Contents Decode(const std::string& path, bool mipmapped, bool packed) {
+        constexpr int kFilterReach = 1;
         Image image = LoadImage(path);
         image.Premultiply();
-        std::vector<PicturePatch> cut = CutIntoPatches(image, mipmapped ? 6 : 1);
-        const int width = image.width;
-        const int height = image.height;
-        return {width, height, Arrange(std::move(image), mipmapped), std::move(cut)};
+        std::vector<PicturePatch> cut = CutIntoPatches(image, mipmapped ? 6 : kFilterReach);
+        const glm::ivec2 size(image.width, image.height);
+        if (Image packing = packed ? PackPatches(image, cut, kFilterReach) : Image{};
+            packing.width > 0) {
+            image = std::move(packing);
+        }
+        const glm::ivec2 stored(image.width, image.height);
+        return {size, stored, Arrange(std::move(image), mipmapped), std::move(cut)};
     }
 
     void Read(std::launch when) {
         if (OnDevice() || read_.valid()) return;
-        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_);
+        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_, packed_);
     }
 
     void Load() {
         if (!read_.valid() || IsBeingRead()) ++lateReads;
         Read(std::launch::deferred);
-        auto [width, height, levels, cut] = read_.get();
-        if (width != Width() || height != Height()) {
-            return LogError("Can't read the picture " + file_);
-        }
+        auto [size, stored, levels, cut] = read_.get();
+        if (size != size_) return LogError("Can't read the picture " + file_);
         cut_ = std::move(cut);
+        Resize(stored.x, stored.y);
         Write(std::move(levels));
     }
 
     std::string file_;
+    glm::ivec2 size_;
+    bool packed_;
     std::future<Contents> read_;
     std::vector<PicturePatch> cut_;
 };
@@ -147,8 +154,12 @@ Pictures ReadIndex() {
             words >> width >> height;
         } else if (key == "size" && words >> pair.x >> pair.y) {
             picture->area = {{0, 0}, pair};
-            picture->pixels = std::make_shared<PictureTexture>(
-                "art/" + picture->name + ".webp", width, height, width > pair.x * kDense);
+            const std::string file = "art/" + picture->name + ".webp";
+            const bool dense = width > pair.x * kDense;
+            picture->pixels = std::make_shared<PictureTexture>(file, width, height, dense, false);
+            picture->patched =
+                dense ? picture->pixels
+                      : std::make_shared<PictureTexture>(file, width, height, false, true);
         } else if (key == "pivot" && words >> pair.x >> pair.y) {
             picture->area = {-pair * picture->Size(), (1.f - pair) * picture->Size()};
         } else if (key == "border") {
@@ -174,9 +185,14 @@ const Picture* Picture::Find(std::string_view name) {
     return found != All().end() ? &found->second : nullptr;
 }
 
-void Picture::Expect() const {
-    pixels->used = Clock::Frame();
-    if (!std::exchange(pixels->asked, true)) waiting.push_back(pixels.get());
+PictureTexture& Picture::TextureFor(Drawn drawn) const {
+    return drawn == Drawn::Whole ? *pixels : *patched;
+}
+
+void Picture::Expect(Drawn drawn) const {
+    PictureTexture& texture = TextureFor(drawn);
+    texture.used = Clock::Frame();
+    if (!std::exchange(texture.asked, true)) waiting.push_back(&texture);
 }
 
 void Picture::LoadAhead() {
@@ -184,7 +200,9 @@ void Picture::LoadAhead() {
     static std::int64_t swept = -1;
     if (Clock::Frame() % kSweepEvery == 0 && std::exchange(swept, Clock::Frame()) != swept) {
         for (auto& [name, picture] : All()) {
-            if (picture.pixels->IdleFor(kIdleFrames)) picture.pixels->Forget();
+            for (PictureTexture* texture : {picture.pixels.get(), picture.patched.get()}) {
+                if (texture->IdleFor(kIdleFrames)) texture->Forget();
+            }
         }
         GiveBackFreedMemory();
     }
@@ -206,11 +224,14 @@ void Picture::LoadAhead() {
 
 void Picture::ReleaseAll() {
     waiting.clear();
-    for (auto& [name, picture] : All()) picture.pixels->Forget();
+    for (auto& [name, picture] : All()) {
+        picture.pixels->Forget();
+        picture.patched->Forget();
+    }
 }
 
-bool Picture::Ready() const {
-    return pixels->IsRead();
+bool Picture::Ready(Drawn drawn) const {
+    return TextureFor(drawn).IsRead();
 }
 
 int Picture::LateReads() {
@@ -222,7 +243,11 @@ TextureRef Picture::GetTexture() const {
 }
 
 const std::vector<PicturePatch>& Picture::Patches() const {
-    return pixels->Patches();
+    return patched->Patches();
+}
+
+Texture& Picture::PatchTexture() const {
+    return *patched;
 }
 
 }  // namespace talvoro

@@ -17,6 +17,10 @@ class PictureTexture;
 // keep. Their pixels are read ahead as renderers come near a camera's view, and dropped when the
 // scene changes or when nothing has drawn or expected them for ten seconds.
 struct Picture {
+    // How a renderer draws it: in one texture, or cut into patches. For patches, a picture that
+    // isn't drawn much smaller than it is keeps only its textured parts, packed close together.
+    enum class Drawn { Whole, InPatches };
+
     // Null when there is no such picture.
     static const Picture* Find(std::string_view name);
 
@@ -31,16 +35,21 @@ struct Picture {
     Rect area;      // in world units, around the pivot
     Vec4 border{};  // the rim that nine-slicing doesn't stretch: left, bottom, right, top, in units
     std::vector<std::vector<Vec2>> outlines;  // its physics shapes, around the pivot
-    std::shared_ptr<PictureTexture> pixels;
+    std::shared_ptr<PictureTexture> pixels;   // whole
+    std::shared_ptr<PictureTexture> patched;  // may be the same
 
     Vec2 Size() const { return area.Size(); }
-    void Expect() const;  // it is likely to be drawn soon
+    void Expect(Drawn drawn) const;  // it is likely to be drawn so soon
     // Its pixels are on the device, or read and waiting to go there: drawing it won't wait.
-    bool Ready() const;
+    bool Ready(Drawn drawn) const;
     // The picture fills its texture.
     TextureRef GetTexture() const;
-    // Reads the pixels, so call it only to draw.
+    // Reads the pixels, so call it only to draw. Their texels lie in PatchTexture().
     const std::vector<PicturePatch>& Patches() const;
+    Texture& PatchTexture() const;
+
+private:
+    PictureTexture& TextureFor(Drawn drawn) const;
 };
 
 }  // namespace talvoro

@@ -1,6 +1,8 @@
 #include "engine/render/picture_cut.h"
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace talvoro {
 namespace {
@@ -152,13 +154,77 @@ std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin) {
     for (const auto& [area, kind, top, bottom] : JoinDown(JoinAcross(cells))) {
         const Vec2 min(area.x, image.height - area.y - area.height);
         const Vec2 max = min + Vec2(area.width, area.height);
-        PicturePatch& patch = patches.emplace_back(Rect{min / size, max / size}, kind);
+        const Rect uv{min / size, max / size};
+        PicturePatch& patch = patches.emplace_back(uv, uv, kind);
         if (kind >= Kind::Textured) continue;
         patch.bottom = Straight(bottom);
         patch.top = Straight(top);
     }
     std::ranges::stable_sort(patches, {}, &PicturePatch::kind);
     return patches;
+}
+
+Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int margin) {
+    // Below this share of the pixels it is worth the copying.
+    constexpr double kWorth = 0.9;
+    struct Piece {
+        PicturePatch* patch;
+        PixelRect from;  // in the image, with the rim, which may reach past its edges
+        glm::ivec2 to{};
+    };
+    std::vector<Piece> pieces;
+    const Vec2 size(image.width, image.height);
+    for (PicturePatch& patch : patches) {
+        if (patch.kind < Kind::Textured) continue;
+        const glm::ivec2 min = glm::round(Vec2(patch.area.min.x, 1 - patch.area.max.y) * size);
+        const glm::ivec2 extent = glm::round(patch.area.Size() * size);
+        pieces.push_back(
+            {&patch,
+             {min.x - margin, min.y - margin, extent.x + 2 * margin, extent.y + 2 * margin}});
+    }
+    // On shelves, the tallest first, each on the first shelf with room for it.
+    std::ranges::stable_sort(pieces, std::greater{},
+                             [](const Piece& each) { return each.from.height; });
+    double area = 0;
+    int width = 1;
+    for (const Piece& piece : pieces) {
+        area += static_cast<double>(piece.from.width) * piece.from.height;
+        width = std::max(width, piece.from.width);
+    }
+    width = std::max(width, static_cast<int>(std::ceil(std::sqrt(area) * 1.25)));
+    struct Shelf {
+        int top, used;
+    };
+    std::vector<Shelf> shelves;
+    int height = 0;
+    for (Piece& piece : pieces) {
+        auto room = std::ranges::find_if(
+            shelves, [&](const Shelf& shelf) { return shelf.used + piece.from.width <= width; });
+        if (room == shelves.end()) {
+            room = shelves.insert(shelves.end(), {height, 0});
+            height += piece.from.height;  // the tallest on its shelf
+        }
+        piece.to = {room->used, room->top};
+        room->used += piece.from.width;
+    }
+    height = std::max(height, 1);
+    if (static_cast<double>(width) * height > kWorth * image.width * image.height) return {};
+
+    Image packed{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    for (const auto& [patch, from, to] : pieces) {
+        for (int y = 0; y < from.height; ++y) {
+            std::uint8_t* row = &packed.pixels[(std::size_t{4} * (to.y + y) * width) + 4 * to.x];
+            const int fromY = std::clamp(from.y + y, 0, image.height - 1);
+            for (int x = 0; x < from.width; ++x) {
+                std::memcpy(row + 4 * x,
+                            image.At(std::clamp(from.x + x, 0, image.width - 1), fromY), 4);
+            }
+        }
+        const Vec2 min(to.x + margin, height - to.y - from.height + margin);
+        const Vec2 inner(from.width - 2 * margin, from.height - 2 * margin);
+        patch->texels = {min / Vec2(width, height), (min + inner) / Vec2(width, height)};
+    }
+    return packed;
 }
 
 }  // namespace talvoro

@@ -16,7 +16,8 @@ struct PicturePatch {
         Covering,  // textured, and opaque as far as the filter reaches
     };             // the first two are a plain gradient; Solid is opaque
 
-    Rect area;  // 0 to 1, y up
+    Rect area;    // 0 to 1, y up
+    Rect texels;  // where its pixels lie in the texture, likewise
     Kind kind = Kind::Textured;
     Color bottom;
     Color top;
@@ -26,5 +27,10 @@ struct PicturePatch {
 // pixel costs in software, and cut-paper pictures are mostly empty or of one colour.
 // `margin` is how many pixels away the texture filter may reach.
 std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin);
+
+// The pixels of the textured patches close together in a smaller image, each with a rim of
+// `margin` pixels as the texture filter would find them, and the patches' texels moved there.
+// Empty, and the patches as they were, where that would save little.
+Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int margin);
 
 }  // namespace talvoro

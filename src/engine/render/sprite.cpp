@@ -68,7 +68,7 @@ void Sprite::Draw(Painter& painter) {
 }
 
 void Sprite::Prepare() const {
-    if (picture) picture->Expect();
+    if (picture) picture->Expect(material ? Picture::Drawn::Whole : Picture::Drawn::InPatches);
 }
 
 }  // namespace talvoro

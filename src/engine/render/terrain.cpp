@@ -137,7 +137,7 @@ std::vector<std::vector<Vec2>> Terrain::CoveringLookalikes() const {
 
 void Terrain::Prepare() const {
     for (const Picture* picture : {look_.fill, look_.top, look_.end, look_.tufts}) {
-        if (picture) picture->Expect();
+        if (picture) picture->Expect(Picture::Drawn::Whole);
     }
 }
 

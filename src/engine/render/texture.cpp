@@ -79,6 +79,12 @@ void Texture::Release() {
     handle_ = 0;
 }
 
+void Texture::Resize(int width, int height) {
+    assert(!handle_ && patches_.empty());
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
 void Texture::Write(PixelRect area, std::span<const std::uint8_t> pixels) {
     const std::size_t row = static_cast<std::size_t>(area.width) * BytesPerPixel();
     assert(pixels.size() >= row * area.height);

@@ -53,6 +53,8 @@ public:
 protected:
     bool OnDevice() const { return handle_ != 0; }
     void Release();
+    // Only while it is neither on the device nor written.
+    void Resize(int width, int height);
 
     bool mipmapped_ = false;  // for what is drawn much smaller than it is
 

@@ -50,7 +50,7 @@ Bounds Trail::LocalBounds() const {
 }
 
 void Trail::Prepare() const {
-    if (picture) picture->Expect();
+    if (picture) picture->Expect(Picture::Drawn::Whole);
 }
 
 void Trail::Draw(Painter& painter) {

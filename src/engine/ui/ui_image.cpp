@@ -44,11 +44,13 @@ Rect UiImage::LocalRect() const {
 void UiImage::Draw(Painter& painter, Color tint, float /*pixelsPerUnit*/) {
     // Barely there as it fades in, it can wait for its pixels rather than hold up the frame.
     constexpr float kFaint = 0.1f;
-    if (picture && tint.a < kFaint && !picture->Ready()) return picture->Expect();
+    const bool sliced = picture && picture->border != Vec4{};
+    const bool whole = !sliced && filled != Vec2{1, 1};
+    const auto drawn = whole || material ? Picture::Drawn::Whole : Picture::Drawn::InPatches;
+    if (picture && tint.a < kFaint && !picture->Ready(drawn)) return picture->Expect(drawn);
     const Blend blend = additive ? Blend::Additive : Blend::Alpha;
     const Rect shown = Part(LocalRect(), filled);
-    const bool sliced = picture && picture->border != Vec4{};
-    if (sliced || (picture && filled == Vec2{1, 1})) {
+    if (picture && !whole) {
         const Fill fill = sliced ? Fill::Sliced : Fill::Stretched;
         painter.DrawPicture(*picture, shown,
                             {tint, fill, kUnitsPerPictureUnit, material.get(), blend});

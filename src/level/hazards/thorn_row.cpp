@@ -45,7 +45,7 @@ Bounds ThornRow::LocalBounds() const {
 
 void ThornRow::Prepare() const {
     for (const Picture* picture : pictures) {
-        if (picture) picture->Expect();
+        if (picture) picture->Expect(Picture::Drawn::InPatches);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/core/content.h"
 #include "engine/core/random.h"
 #include "engine/device/surface.h"
@@ -142,6 +144,56 @@ TEST(PictureCut, TexturedPartsCoverOnlyWhereNothingWithinTheFilterShowsThrough) 
     EXPECT_EQ(kindAt(tight, second), Kind::Textured);
     EXPECT_EQ(kindAt(wide, first), Kind::Textured);
     EXPECT_EQ(kindAt(wide, last), Kind::Covering);
+}
+
+// Packed, each textured patch keeps its pixels and the rim that the filter reads around them,
+// which past the picture's edge repeats the edge as the device would.
+TEST(PictureCut, PackingKeepsWhatTheFilterOfEachTexturedPatchReads) {
+    Image image{96, 64, std::vector<std::uint8_t>(std::size_t{96} * 64 * 4)};
+    Random random;
+    const auto paint = [&](PixelRect area) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    image.pixels[((y * 96 + x) * 4) + c] =
+                        static_cast<std::uint8_t>(random.Range(0, 256));
+                }
+            }
+        }
+    };
+    paint({0, 0, 16, 16});   // in a corner
+    paint({40, 30, 20, 5});  // across four cells
+    std::vector<PicturePatch> patches = CutIntoPatches(image, 1);
+    const Image packed = PackPatches(image, patches, 1);
+    ASSERT_GT(packed.width, 0);
+
+    int textured = 0;
+    for (const PicturePatch& patch : patches) {
+        if (patch.kind < PicturePatch::Kind::Textured) continue;
+        ++textured;
+        const glm::ivec2 from =
+            glm::round(Vec2(patch.area.min.x, 1 - patch.area.max.y) * Vec2(96, 64));
+        const glm::ivec2 to = glm::round(Vec2(patch.texels.min.x, 1 - patch.texels.max.y) *
+                                         Vec2(packed.width, packed.height));
+        const glm::ivec2 size = glm::round(patch.area.Size() * Vec2(96, 64));
+        EXPECT_EQ(size,
+                  glm::ivec2(glm::round(patch.texels.Size() * Vec2(packed.width, packed.height))));
+        for (int y = -1; y <= size.y; ++y) {
+            for (int x = -1; x <= size.x; ++x) {
+                const std::uint8_t* want =
+                    image.At(std::clamp(from.x + x, 0, 95), std::clamp(from.y + y, 0, 63));
+                ASSERT_EQ(std::memcmp(packed.At(to.x + x, to.y + y), want, 4), 0)
+                    << x << ", " << y << " of the patch at " << from.x << ", " << from.y;
+            }
+        }
+    }
+    EXPECT_GE(textured, 2);
+
+    paint({0, 0, 96, 64});  // nothing left to leave out
+    patches = CutIntoPatches(image, 1);
+    const std::vector<PicturePatch> before = patches;
+    EXPECT_EQ(PackPatches(image, patches, 1).width, 0);
+    EXPECT_EQ(patches.front().texels.max, before.front().texels.max);
 }
 
 TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {

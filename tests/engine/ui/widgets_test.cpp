@@ -145,12 +145,12 @@ TEST_F(WidgetsTest, AnImageFadingInWaitsForItsPictureRatherThanHoldUpTheFrame) {
     const int before = Picture::LateReads();
     const Picture& faint = *At<UiImage>("Faint").picture;
     // It is read on another thread, in real time.
-    for (int frame = 0; frame < 2000 && !faint.Ready(); ++frame) {
+    for (int frame = 0; frame < 2000 && !faint.Ready(Picture::Drawn::InPatches); ++frame) {
         Step();
         DrawFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_TRUE(faint.Ready());
+    EXPECT_TRUE(faint.Ready(Picture::Drawn::InPatches));
     EXPECT_EQ(Picture::LateReads(), before + 1);  // only the plain one held a frame up
 }
 
