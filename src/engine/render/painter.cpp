@@ -214,9 +214,13 @@ void Painter::DrawPicture(const Picture& picture, const Rect& area, const Pictur
     }
 }
 
+Picture::Drawn Painter::DrawnIn(const PictureStyle& style) {
+    return style.material ? Picture::Drawn::Whole : Picture::Drawn::InPatches;
+}
+
 void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& part,
                        const Rect& visible, const PictureStyle& style) {
-    if (style.material || part.Size().x <= 0 || part.Size().y <= 0) {
+    if (DrawnIn(style) == Picture::Drawn::Whole || part.Size().x <= 0 || part.Size().y <= 0) {
         // A shader of its own may read the texture anywhere, so nothing can be left out.
         return DrawQuad(area, part, style.color,
                         {picture.GetTexture().get(), style.material, style.blend});

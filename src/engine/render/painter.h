@@ -7,11 +7,11 @@
 
 #include "engine/core/math.h"
 #include "engine/render/material.h"
+#include "engine/render/picture.h"
 
 namespace talvoro {
 
 class Coverage;
-struct Picture;
 
 struct Vertex {
     Vec3 position{};
@@ -71,6 +71,8 @@ public:
     void DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top,
                       const Paint& paint = {});
     void DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style = {});
+    // Which of a picture's textures those two draw from, for a renderer to expect it in.
+    static Picture::Drawn DrawnIn(const PictureStyle& style);
     // Stretches a `part` of the picture (0 to 1) over `area`, less what lies outside `visible`.
     void DrawPart(const Picture& picture, const Rect& area, const Rect& part, const Rect& visible,
                   const PictureStyle& style);

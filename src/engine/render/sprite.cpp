@@ -68,7 +68,7 @@ void Sprite::Draw(Painter& painter) {
 }
 
 void Sprite::Prepare() const {
-    if (picture) picture->Expect(material ? Picture::Drawn::Whole : Picture::Drawn::InPatches);
+    if (picture) picture->Expect(Painter::DrawnIn({.material = material.get()}));
 }
 
 }  // namespace talvoro

@@ -45,8 +45,9 @@ void UiImage::Draw(Painter& painter, Color tint, float /*pixelsPerUnit*/) {
     // Barely there as it fades in, it can wait for its pixels rather than hold up the frame.
     constexpr float kFaint = 0.1f;
     const bool sliced = picture && picture->border != Vec4{};
-    const bool whole = !sliced && filled != Vec2{1, 1};
-    const auto drawn = whole || material ? Picture::Drawn::Whole : Picture::Drawn::InPatches;
+    const bool whole = !sliced && filled != Vec2{1, 1};  // a part of it, as a quad of its own
+    const auto drawn =
+        whole ? Picture::Drawn::Whole : Painter::DrawnIn({.material = material.get()});
     if (picture && tint.a < kFaint && !picture->Ready(drawn)) return picture->Expect(drawn);
     const Blend blend = additive ? Blend::Additive : Blend::Alpha;
     const Rect shown = Part(LocalRect(), filled);

@@ -113,8 +113,8 @@ def drawing_jobs(art, path, palettes):
     name = str(path.relative_to(art).with_suffix(""))
     try:
         texts = [path.read_text()]
-        shared = re.search(r'data-defs="([^"]*)"', texts[0])
-        texts += [(art / f"{part}.svg").read_text() for part in (shared[1].split() if shared else [])]
+        lent = re.search(r'data-defs="([^"]*)"', texts[0])
+        texts += [(art / f"{part}.svg").read_text() for part in (lent[1].split() if lent else [])]
         used = sorted(set(ROLE.findall("".join(texts))))
         chosen = chosen_palettes(texts[0], palettes)
         firsts = {part: first_alike(what, chosen, palettes[0]) for part, what in parts_of(texts)}
@@ -122,8 +122,10 @@ def drawing_jobs(art, path, palettes):
             # Only the colours that it uses, so that a change to another doesn't bake it again.
             roles = palettes[0].get(palette, {})
             roles = {role: roles[role] for role in used if role in roles}
-            shared = {part: first[palette] for part, first in firsts.items() if first[palette] != palette}
-            yield Job(where, bake_drawing, args=(name, texts, palette, roles, shared))
+            twins = {
+                part: first[palette] for part, first in firsts.items() if first[palette] != palette
+            }
+            yield Job(where, bake_drawing, args=(name, texts, palette, roles, twins))
     except (BakeError, OSError) as error:
         yield Job(where, fail, args=(str(error),))
 
@@ -135,10 +137,13 @@ def parts_of(texts):
     except Xml.ParseError:
         return []  # the bake says where
     named = {element.get("id"): element for root in roots for element in root.iter()}
-    styles = [element for root in roots for element in root.iter(SVG + "style")]
     parts = [child for child in roots[0] if "data-box" in child.attrib]
     if not parts:
         return [("", "".join(texts))]
+    # What every part is drawn with: the style sheets, and the root's own attributes.
+    styles = [element for root in roots for element in root.iter(SVG + "style")]
+    common = " ".join([Xml.tostring(style, encoding="unicode") for style in styles])
+    common += " " + str(roots[0].attrib)
     found = []
     for part in parts:
         drawn, waiting = {}, [part]
@@ -149,8 +154,7 @@ def parts_of(texts):
             drawn[id(element)] = text = Xml.tostring(element, encoding="unicode")
             wanted = re.findall(r'href="#([^"]+)"', text) + re.findall(r"url\(#([^)]+)\)", text)
             waiting += [named[key] for key in wanted if key in named]
-        others = [Xml.tostring(style, encoding="unicode") for style in styles]
-        found.append((f"/{part.get('id')}", " ".join([*drawn.values(), *others, str(roots[0].attrib)])))
+        found.append((f"/{part.get('id')}", " ".join([*drawn.values(), common])))
     return found
 
 
@@ -231,8 +235,8 @@ def check_references(root):
                     raise BakeError(f'nothing has the id "{target}"')
 
 
-def bake_drawing(out, name, texts, palette, roles, shared):
-    """Bakes the drawing in `palette`. A part in `shared` looks as it does in the palette given
+def bake_drawing(out, name, texts, palette, roles, twins):
+    """Bakes the drawing in `palette`. A part in `twins` looks as it does in the palette given
     there, whose job comes earlier, so its index entry only points to that one's."""
     root, *lenders = (parse(text, roles) for text in texts)
     for other in lenders:
@@ -249,8 +253,8 @@ def bake_drawing(out, name, texts, palette, roles, shared):
     entries = []
     for part_name, drawing, settings in pictures:
         full_name = name + part_name + (f"@{palette}" if palette else "")
-        if part_name in shared:
-            entries.append(f"picture {full_name}\nsame {name}{part_name}@{shared[part_name]}\n")
+        if part_name in twins:
+            entries.append(f"picture {full_name}\nsame {name}{part_name}@{twins[part_name]}\n")
         else:
             entries.append(bake_picture(out, full_name, drawing, settings))
     return "".join(entries)
