@@ -71,7 +71,9 @@ private:
         constexpr int kFilterReach = 1;
         Image image = LoadImage(path);
         image.Premultiply();
-        std::vector<PicturePatch> cut = CutIntoPatches(image, mipmapped ? 6 : kFilterReach);
+        // A whole texture is never drawn in patches, unless it has mipmaps and serves both ways.
+        std::vector<PicturePatch> cut;
+        if (mipmapped || packed) cut = CutIntoPatches(image, mipmapped ? 6 : kFilterReach);
         const glm::ivec2 size(image.width, image.height);
         if (Image packing = packed ? PackPatches(image, cut, kFilterReach) : Image{};
             packing.width > 0) {
