@@ -63,6 +63,10 @@ void SettlementToggleGroup::Describe(Schema<SettlementToggleGroup>& schema) {
     schema.Field("skinText", &SettlementToggleGroup::skinText).Required();
 }
 
+void SettlementToggleGroup::OnCreate() {
+    CheckFormation();
+}
+
 void SettlementToggleGroup::OnStart() {
     BaseToggleGroup::OnStart();
     spirits = spiritPos->GetAllInChildren<Animator>(Among::All);

@@ -91,6 +91,7 @@ public:
     void Execute(Operating op) override;
     void Close() override;
 
+    void OnCreate() override;
     void OnEnable() override {}  // only Settlement opens it
     void OnStart() override;
 
@@ -107,6 +108,7 @@ private:
     Sequence Loading();
 
     // The layout.
+    void CheckFormation() const;
     void ClearEntry();
     void CreateRewardElement(int num, bool active);
     void CreateElement();
