@@ -158,19 +158,25 @@ Sequence ChangeScene::JumpIn() {
     co_await Seconds(0.4f);
 }
 
-// Works on the level's own record, so that a later pickup can't save the marks away again.
+bool ChangeScene::InABox() {
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
+    return level && level->boxNum > 0;
+}
+
+// Works on the level's own record where it keeps one, so that a later pickup can't save the marks
+// away again.
 void ChangeScene::Settle() {
     GameManager& hub = GameManager::Instance();
     hub.BoxEnd();
-    CollectionElementManager& level = *hub.collectionElementManager;
-    if (level.boxNum > 0 && settlementScript) {
+    if (InABox() && settlementScript) {
+        CollectionElementManager& level = *hub.collectionElementManager;
         const SettleAccountsResult box = StorageLoadAndSave::GetItemNumByBoxNum(
             level.config, level.sceneNum, level.boxNum, true);
         settlementScript->AddResult({.result = box, .isBox = true, .changeScene = true});
     }
     if (account) {
         const SettleAccountsResult chapter =
-            level.SettlementElement(account->type, account->tabIndex, true);
+            CollectionElementManager::SettleInLevel(account->type, account->tabIndex);
         if (settlementScript) settlementScript->AddResult({.result = chapter, .changeScene = true});
     }
     if (settlementScript) settlementScript->Settlement();

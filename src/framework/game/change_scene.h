@@ -51,6 +51,7 @@ private:
     void Open();
     Sequence Change();
     Sequence JumpIn();
+    static bool InABox();
     void Settle();
     void StopGlowing();
     // Shows or hides the tip and the interact button.

@@ -6,6 +6,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/template.h"
 #include "framework/records/settle_accounts_result.h"
+#include "framework/save/collection_config.h"
 #include "framework/save/save_records.h"
 #include "framework/ui/base_toggle_group.h"
 
@@ -18,7 +19,6 @@ class SpiritGroup;
 class TimeRecord;
 class UiImage;
 class UiText;
-struct CollectionConfig;
 struct RankConfig;
 
 // One result that waits to be shown.
@@ -97,7 +97,7 @@ public:
 
 private:
     // The queue.
-    static CollectionConfig& config();
+    CollectionConfig& config();
     void Show(SettleAccountsResult& result);
     void Open();
     bool ShowBox(const SettleAccountsResult& result);
@@ -135,6 +135,7 @@ private:
 
     Ref<AlphaGroup> canvasGroup;
     SkinUnlockInfo unlockInfo;
+    CollectionConfig storedRecord;
     Objects sparks;
 };
 
