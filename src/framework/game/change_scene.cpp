@@ -124,7 +124,9 @@ void ChangeScene::Open() {
 
 Sequence ChangeScene::Change() {
     if (catNeedJump) co_await JumpIn();
-    const bool showsResults = needSettlement && settlementScript;
+    // Only what the door itself queues opens the screen: a result shown earlier in the scene
+    // doesn't, and the screen doesn't know where the door leads.
+    const bool showsResults = needSettlement && settlementScript && (InABox() || account);
     if (!showsResults) GameManager::Instance().ShowBlackScreen();
     co_await Seconds(0.2f);
 
@@ -134,7 +136,7 @@ Sequence ChangeScene::Change() {
     } else {
         StorageLoadAndSave::SetNextSaveID(sName, saveID);
     }
-    if (needSettlement) Settle();
+    if (needSettlement) Settle(showsResults);
     if (!showsResults) GameManager::Instance().LoadSceneByName(SceneName::Loading);
 }
 
@@ -165,7 +167,7 @@ bool ChangeScene::InABox() {
 
 // Works on the level's own record where it keeps one, so that a later pickup can't save the marks
 // away again.
-void ChangeScene::Settle() {
+void ChangeScene::Settle(bool showsResults) {
     GameManager& hub = GameManager::Instance();
     hub.BoxEnd();
     if (InABox() && settlementScript) {
@@ -179,7 +181,7 @@ void ChangeScene::Settle() {
             CollectionElementManager::SettleInLevel(account->type, account->tabIndex);
         if (settlementScript) settlementScript->AddResult({.result = chapter, .changeScene = true});
     }
-    if (settlementScript) settlementScript->Settlement();
+    if (showsResults) settlementScript->Settlement();
 }
 
 }  // namespace talvoro

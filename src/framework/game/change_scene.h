@@ -52,7 +52,7 @@ private:
     Sequence Change();
     Sequence JumpIn();
     static bool InABox();
-    void Settle();
+    void Settle(bool showsResults);
     void StopGlowing();
     // Shows or hides the tip and the interact button.
     void Invite(bool invited);

@@ -82,6 +82,25 @@ TEST_F(SceneFlow, ASettlementDoorMarksTheLevelsOwnRecordAndNeedsNoResultsScreen)
     EXPECT_EQ(items[1].isEat, 1);
 }
 
+// Nothing is queued by a results door outside a box and without a chapter to close, nor by one
+// that follows a result shown earlier in the scene: it leaves as a plain door does.
+TEST_F(SceneFlow, AResultsDoorWithNothingToShowStillLeaves) {
+    for (const bool shownBefore : {false, true}) {
+        OpenWithDoor(
+            "use: level/exit, with: {to: Level1_Box1}",
+            shownBefore ? ", {use: level/settlement, at: [10, 0], with: {closes: 9}}" : "");
+        if (shownBefore) {
+            PutCat(10);
+            ASSERT_FALSE(HasInput());
+            At<SettlementToggleGroup>("/Results").Close();
+            ASSERT_TRUE(HasInput());
+        }
+        PutCat(20);
+        PlayUntilScene("Loading");
+        EXPECT_EQ(StorageLoadAndSave::nextSceneName, "Level1_Box1");
+    }
+}
+
 // A level may do without its register of collectibles: what is stored is counted and settled.
 TEST_F(SceneFlow, WithoutTheLevelsRegisterTheStoredRecordIsSettled) {
     struct Case {
