@@ -17,6 +17,10 @@ void GameShowController::Describe(Schema<GameShowController>& schema) {
     schema.Action("cameraOffSetZByTime", &GameShowController::cameraOffSetZByTime);
 }
 
+void GameShowController::OnCreate() {
+    GameManager::Instance().CameraFor(*this);
+}
+
 void GameShowController::OnStart() {
     if (const Ref<Object> points = Owner().Child("points"); points && posList.empty()) {
         posList = points->Children();

@@ -22,6 +22,7 @@ public:
     void showMoveBy();  // keeps the camera's depth
     void cameraOffSetZByTime();
 
+    void OnCreate() override;
     void OnStart() override;
 
 private:

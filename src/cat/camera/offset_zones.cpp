@@ -23,6 +23,10 @@ void CameraOffSetByTrigger::Describe(Schema<CameraOffSetByTrigger>& schema) {
     schema.Action("Init", &CameraOffSetByTrigger::Init);
 }
 
+void CameraOffSetByTrigger::OnCreate() {
+    GameManager::Instance().CameraFor(*this);
+}
+
 void CameraOffSetByTrigger::Init() {
     _camera = LevelCamera();
     _originalOffset = _camera->CameraOffset;
@@ -59,6 +63,10 @@ void CameraOffsetChange::Describe(Schema<CameraOffsetChange>& schema) {
     schema.Field("IsRight", &CameraOffsetChange::IsRight);
     schema.Field("alwaysOffset", &CameraOffsetChange::alwaysOffset);
     schema.Action("Init", &CameraOffsetChange::Init);
+}
+
+void CameraOffsetChange::OnCreate() {
+    GameManager::Instance().CameraFor(*this);
 }
 
 void CameraOffsetChange::Init() {

@@ -17,6 +17,7 @@ public:
 
     void Init();  // takes the camera's present offset as the one to go back to
 
+    void OnCreate() override;
     void OnStart() override;
     void OnBodyEnter(Collider& body) override;
     void OnBodyStay(Collider& body) override;
@@ -43,6 +44,7 @@ public:
 
     void Init();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnBodyEnter(Collider& body) override;
     void OnBodyLeave(Collider& body) override;

@@ -15,6 +15,10 @@ void CameraShake::Describe(Schema<CameraShake>& schema) {
     schema.Field("hasShowed", &CameraShake::hasShowed);
 }
 
+void CameraShake::OnCreate() {
+    GameManager::Instance().CameraFor(*this);
+}
+
 void CameraShake::OnBodyEnter(Collider& body) {
     if (!hasShowed || !body.HasTag(TagName::Rock)) return;
     GameManager::Instance()._cameraController->Shake({0.5f, 3, 0.5f}, 0.3f, 0.7f, 1, 0, false);

@@ -18,6 +18,7 @@ public:
 
     static void Describe(Schema<CameraShake>& schema);
 
+    void OnCreate() override;
     void OnBodyEnter(Collider& body) override;
     void OnContactBegin(const Contact& contact) override;
 };

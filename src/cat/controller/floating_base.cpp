@@ -162,7 +162,8 @@ void FloatingBase::CheckHorizontal(float dt, FloatingData& data) const {
             data.deltaMove.x = 0;
             continue;
         }
-        const Vec2 along = Vec2(hit.normal.y, -hit.normal.x) * way * Sign(hit.normal.y);
+        // The normal turned a quarter counterclockwise when moving right, clockwise when left.
+        const Vec2 along = Vec2(-hit.normal.y, hit.normal.x) * way;
         const bool blocked = static_cast<bool>(CastRay(root, along, 1, GroundLayer));
         data.deltaMove = blocked ? Vec3{} : Vec3(along, 0) * dt * std::abs(data.Speed().x);
     }

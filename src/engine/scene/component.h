@@ -37,6 +37,14 @@ public:
     void Remove();
     void RemoveNow();
 
+    // What it can't work without: a scene that lacks it is a mistake in its content.
+    template <class T>
+    T& Needs(const Ref<T>& part, std::string_view what) const {
+        if (!part) Lacks(what);
+        return *part;
+    }
+    [[noreturn]] void Lacks(std::string_view what) const;
+
     // Shorthands for the owner.
     Vec3 Position() const { return owner_->Position(); }
     void SetPosition(Vec3 position) { owner_->SetPosition(position); }

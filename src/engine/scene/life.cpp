@@ -210,6 +210,10 @@ void Component::RemoveNow() {
     Life::Destroy(*this);
 }
 
+void Component::Lacks(std::string_view what) const {
+    owner_->Fail(Type().Name() + " needs " + std::string(what));
+}
+
 void Notify(Object& object, const std::function<void(Component&)>& call) {
     Life::Notify(object, call);
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/words.h"
 #include "engine/scene/description.h"
 #include "engine/scene/life.h"
@@ -113,6 +115,11 @@ std::vector<Ref<Object>> Object::Children() const {
 
 std::string Object::Path() const {
     return (parent_ ? parent_->Path() : "") + "/" + name;
+}
+
+void Object::Fail(std::string_view cause) const {
+    throw ContentError(
+        fmt::format("content/scenes/{}.yaml: {}: {}", scene_->Name(), Path(), cause));
 }
 
 void Object::SetActive(bool active) {

@@ -124,7 +124,9 @@ void ChangeScene::Open() {
 
 Sequence ChangeScene::Change() {
     if (catNeedJump) co_await JumpIn();
-    const bool showsResults = needSettlement && settlementScript;
+    // Only what the door itself queues opens the screen: a result shown earlier in the scene
+    // doesn't, and the screen doesn't know where the door leads.
+    const bool showsResults = needSettlement && settlementScript && (InABox() || account);
     if (!showsResults) GameManager::Instance().ShowBlackScreen();
     co_await Seconds(0.2f);
 
@@ -134,7 +136,7 @@ Sequence ChangeScene::Change() {
     } else {
         StorageLoadAndSave::SetNextSaveID(sName, saveID);
     }
-    if (needSettlement) Settle();
+    if (needSettlement) Settle(showsResults);
     if (!showsResults) GameManager::Instance().LoadSceneByName(SceneName::Loading);
 }
 
@@ -158,22 +160,28 @@ Sequence ChangeScene::JumpIn() {
     co_await Seconds(0.4f);
 }
 
-// Works on the level's own record, so that a later pickup can't save the marks away again.
-void ChangeScene::Settle() {
+bool ChangeScene::InABox() {
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
+    return level && level->boxNum > 0;
+}
+
+// Works on the level's own record where it keeps one, so that a later pickup can't save the marks
+// away again.
+void ChangeScene::Settle(bool showsResults) {
     GameManager& hub = GameManager::Instance();
     hub.BoxEnd();
-    CollectionElementManager& level = *hub.collectionElementManager;
-    if (level.boxNum > 0 && settlementScript) {
+    if (InABox() && settlementScript) {
+        CollectionElementManager& level = *hub.collectionElementManager;
         const SettleAccountsResult box = StorageLoadAndSave::GetItemNumByBoxNum(
             level.config, level.sceneNum, level.boxNum, true);
         settlementScript->AddResult({.result = box, .isBox = true, .changeScene = true});
     }
     if (account) {
         const SettleAccountsResult chapter =
-            level.SettlementElement(account->type, account->tabIndex, true);
+            CollectionElementManager::SettleInLevel(account->type, account->tabIndex);
         if (settlementScript) settlementScript->AddResult({.result = chapter, .changeScene = true});
     }
-    if (settlementScript) settlementScript->Settlement();
+    if (showsResults) settlementScript->Settlement();
 }
 
 }  // namespace talvoro

@@ -51,7 +51,8 @@ private:
     void Open();
     Sequence Change();
     Sequence JumpIn();
-    void Settle();
+    static bool InABox();
+    void Settle(bool showsResults);
     void StopGlowing();
     // Shows or hides the tip and the interact button.
     void Invite(bool invited);

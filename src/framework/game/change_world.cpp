@@ -52,8 +52,9 @@ void ChangeWorld::Describe(Schema<ChangeWorld>& schema) {
 
 void ChangeWorld::OnCreate() {
     const GameManager& hub = GameManager::Instance();
-    if (hub._cameraController) _Maincamera = hub._cameraController->Owner();
-    if (hub.Player) trailNode = hub.Player->Owner().Child("trail");
+    _Maincamera = hub.CameraFor(*this).Owner();
+    Needs(hub.input, "the InputMgr on the level's hub");
+    trailNode = Needs(hub.Player, "the level's cat").Owner().Child("trail");
     SetCameraAndMask(false);
 }
 

@@ -125,6 +125,10 @@ void GameManager::OutOfBoxStartWalk() {
     Player->SetMove(Player->moveProc->faceLeft ? -kStrollSpeed : kStrollSpeed);
 }
 
+CameraController& GameManager::CameraFor(const Component& needer) const {
+    return needer.Needs(_cameraController, "the level's camera");
+}
+
 void GameManager::SendSaveMessage() {
     gamelistener.Tell(&GameManagerListener::OnGameSave);
 }

@@ -90,6 +90,9 @@ public:
     void ShowBlackScreen();
     void LoadSceneByName(std::string sceneName);  // a moment later
 
+    // For a component that can't work without the level's camera.
+    CameraController& CameraFor(const Component& needer) const;
+
     void SetIfCanChangeWorld(bool flag);
     bool GetIfCanChangeWorld() const;
 

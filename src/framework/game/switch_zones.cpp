@@ -13,6 +13,10 @@ void CanChangeArea::OnTick() {
     if (hub.Player) hub.SetIfCanChangeWorld(hub.Player->Position().x > Position().x);
 }
 
+void cantChangeWorld::OnCreate() {
+    Needs(GameManager::Instance().ChangeWorldScript, "the world switch on the level's hub");
+}
+
 void cantChangeWorld::OnBodyStay(Collider& body) {
     if (!body.HasTag(TagName::Player)) return;
     GameManager& hub = GameManager::Instance();

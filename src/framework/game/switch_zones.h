@@ -13,6 +13,7 @@ public:
 // A volume in which the cat can't be inside: it is sent out, and can't switch until it leaves.
 class cantChangeWorld : public Component {
 public:
+    void OnCreate() override;
     void OnBodyStay(Collider& body) override;
     void OnBodyLeave(Collider& body) override;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_text.h"
 #include "framework/game/along_x.h"
+#include "framework/game/game_manager.h"
 #include "framework/save/storage_load_and_save.h"
 #include "level/collectibles/collection_element.h"
 #include "menus/results/settle_account_item.h"
@@ -83,6 +84,17 @@ SettleAccountsResult CollectionElementManager::SettlementElement(eSettleAccounts
     const SettleAccountsResult counts =
         Storage::GetItemNumBySettleAccountType(config, type, index, onlyCurPoint, true, true);
     Storage::SaveCollectionData(config);
+    return counts;
+}
+
+SettleAccountsResult CollectionElementManager::SettleInLevel(eSettleAccountsType type, int index) {
+    if (const Ref<CollectionElementManager> level =
+            GameManager::Instance().collectionElementManager)
+        return level->SettlementElement(type, index, true);
+    CollectionConfig stored = Storage::LoadCollectionData();
+    const SettleAccountsResult counts =
+        Storage::GetItemNumBySettleAccountType(stored, type, index, true, true, true);
+    Storage::SaveCollectionData(stored);
     return counts;
 }
 

@@ -59,6 +59,9 @@ void TimeLimitControl::OnCreate() {
         std::ranges::find(config->data, ActiveScene().Name(), &TimeLimitData::sceneName);
     if (entry != config->data.end()) {
         maxTime = entry->maxTime;
+        // The tour brings the timer in: nothing of it shows before, its icon neither.
+        if (needShowHiddenObj && !StorageLoadAndSave::isChallenge)
+            timeTxt->Owner().SetActive(false);
         return;
     }
     isOver = true;

@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
-#include "framework/game/game_manager.h"
 #include "framework/game/tag_name.h"
 #include "framework/save/storage_load_and_save.h"
 #include "level/collectibles/collection_element_manager.h"
@@ -35,7 +34,7 @@ void SettleAccountItem::OnBodyEnter(Collider& other) {
         settlementScript->AddResult({.result = counts, .changeScene = changeScene});
         settlementScript->Settlement();
     }
-    GameManager::Instance().collectionElementManager->SettlementElement(type, tabIndex, true);
+    CollectionElementManager::SettleInLevel(type, tabIndex);
 }
 
 }  // namespace talvoro

@@ -1,8 +1,11 @@
 // The icons and the spirits' places on the results screen.
+#include <fmt/format.h>
+
 #include "engine/motion/animator.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "menus/results/settlement_toggle_group.h"
+#include "menus/results/spirit_state.h"
 
 namespace talvoro {
 namespace {
@@ -17,6 +20,34 @@ Vec2 CellOf(int index, int perRow) {
 }
 
 }  // namespace
+
+// The places and the sparks go by the spirits under `spiritPos`, the dances by the groups'
+// figures: the two must be one order, or the wrong spirits would dance.
+void SettlementToggleGroup::CheckFormation() const {
+    const std::vector<Ref<Animator>> places = spiritPos->GetAllInChildren<Animator>(Among::All);
+    std::size_t place = 0;
+    for (const Ref<SpiritGroup>& group : spiritPos->GetAllInChildren<SpiritGroup>(Among::All)) {
+        const std::size_t standing =
+            group->Owner().GetAllInChildren<SpiritState>(Among::All).size();
+        if (standing != group->spirits.size()) {
+            group->Owner().Fail(fmt::format("the group has {} figures, and {} spirits stand in it",
+                                            group->spirits.size(), standing));
+        }
+        for (std::size_t j = 0; j < group->spirits.size(); ++j, ++place) {
+            const Ref<SpiritState>& figure = group->spirits[j];
+            if (!figure || place == places.size() || &figure->Owner() != &places[place]->Owner()) {
+                group->Owner().Fail(fmt::format(
+                    "its figure {} is not spirit {} under {}: a group's figures are the spirits "
+                    "that stand in it, in order",
+                    j, place, spiritPos->Path()));
+            }
+        }
+    }
+    if (place != places.size()) {
+        spiritPos->Fail(fmt::format("{} of its {} spirits are in no group", places.size() - place,
+                                    places.size()));
+    }
+}
 
 // Nothing of an earlier entry stays but its spirits.
 void SettlementToggleGroup::ClearEntry() {

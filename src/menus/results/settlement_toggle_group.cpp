@@ -63,6 +63,10 @@ void SettlementToggleGroup::Describe(Schema<SettlementToggleGroup>& schema) {
     schema.Field("skinText", &SettlementToggleGroup::skinText).Required();
 }
 
+void SettlementToggleGroup::OnCreate() {
+    CheckFormation();
+}
+
 void SettlementToggleGroup::OnStart() {
     BaseToggleGroup::OnStart();
     spirits = spiritPos->GetAllInChildren<Animator>(Among::All);
@@ -72,7 +76,13 @@ void SettlementToggleGroup::OnStart() {
 }
 
 CollectionConfig& SettlementToggleGroup::config() {
-    return GameManager::Instance().collectionElementManager->config;
+    if (const Ref<CollectionElementManager> level =
+            GameManager::Instance().collectionElementManager)
+        return level->config;
+    // A scene with no register of collectibles shows what is stored.
+    storedRecord = Storage::LoadCollectionData();
+    storedRecord.alreadyCollectedElementNum = Storage::GetAlreadyGetNum(storedRecord);
+    return storedRecord;
 }
 
 void SettlementToggleGroup::Settlement() {
@@ -131,14 +141,15 @@ void SettlementToggleGroup::Open() {
 
 // True on the box's first pass.
 bool SettlementToggleGroup::ShowBox(const SettleAccountsResult& result) {
-    const CollectionElementManager& level = *GameManager::Instance().collectionElementManager;
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
     const bool passedBefore = result.boxIsPassed != 0;
     maxLevelElementNum = result.allNum - Storage::boxRewardNum;
     currentLevelElementNum = result.alreadyNum - (passedBefore ? Storage::boxRewardNum : 0);
-    readySettlementNum = static_cast<int>(level.curEatItemList.size());
+    readySettlementNum = level ? static_cast<int>(level->curEatItemList.size()) : 0;
     CreateRewardElement(Storage::boxRewardNum, passedBefore);
 
-    if (!passedBefore && Storage::SetBoxIsPassed(config(), level.sceneNum, level.boxNum, 1)) {
+    if (!passedBefore && level &&
+        Storage::SetBoxIsPassed(config(), level->sceneNum, level->boxNum, 1)) {
         config().alreadyCollectedElementNum = Storage::GetAlreadyGetNum(config());
         Storage::SaveCollectionData(config());
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/template.h"
 #include "framework/records/settle_accounts_result.h"
+#include "framework/save/collection_config.h"
 #include "framework/save/save_records.h"
 #include "framework/ui/base_toggle_group.h"
 
@@ -18,7 +19,6 @@ class SpiritGroup;
 class TimeRecord;
 class UiImage;
 class UiText;
-struct CollectionConfig;
 struct RankConfig;
 
 // One result that waits to be shown.
@@ -91,12 +91,13 @@ public:
     void Execute(Operating op) override;
     void Close() override;
 
+    void OnCreate() override;
     void OnEnable() override {}  // only Settlement opens it
     void OnStart() override;
 
 private:
     // The queue.
-    static CollectionConfig& config();
+    CollectionConfig& config();
     void Show(SettleAccountsResult& result);
     void Open();
     bool ShowBox(const SettleAccountsResult& result);
@@ -107,6 +108,7 @@ private:
     Sequence Loading();
 
     // The layout.
+    void CheckFormation() const;
     void ClearEntry();
     void CreateRewardElement(int num, bool active);
     void CreateElement();
@@ -133,6 +135,7 @@ private:
 
     Ref<AlphaGroup> canvasGroup;
     SkinUnlockInfo unlockInfo;
+    CollectionConfig storedRecord;
     Objects sparks;
 };
 

@@ -90,6 +90,30 @@ TEST_F(CatZones, RisingAirCarriesAndSteersAndLetsGo) {
     Land();
 }
 
+// On the ground, a face that leans back is slid along by its normal turned a quarter toward the
+// way the cat steers, which runs into the ground: the cat stops at the face.
+TEST_F(CatZones, AFloatingCatStopsAtAFaceThatLeansBack) {
+    const std::string still =
+        "{at: [0, 5], layer: Floating, BoxVolume: {size: [20, 10], isTrigger: true}, "
+        "FloatingConfig: {_horizontalSpeed: 2, _verticalSpeed: 4, acceleration: 8, "
+        "maxForce_Player: [0, 0]}}";
+    for (const auto& [way, key] : {std::pair{1, Control::Right}, {-1, Control::Left}}) {
+        Build(Flat() + ", " + still +
+                  fmt::format(", {{at: [{}, 0], angle: {}, layer: Ground, "
+                              "BoxCollider: {{size: [2, 2]}}}}",
+                              4 * way, -30 * way),
+              kFarInside);
+        ASSERT_TRUE(Cat().isFloating);
+        Hold(Control::Down);
+        Hold(key);
+        Play(3);
+        Release(key);
+        Release(Control::Down);
+        EXPECT_LT(Where().x * static_cast<float>(way), 3) << way;
+        EXPECT_LT(Where().y, 1) << way;
+    }
+}
+
 TEST_F(CatZones, AFloatingCatIsHeldByStopVolumesAndByTheOutside) {
     const std::string stop =
         "{at: [6, 6], layer: FloatingStop, Stop: {}, BoxVolume: {size: [8, 1], isTrigger: true}}";

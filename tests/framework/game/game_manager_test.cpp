@@ -44,6 +44,33 @@ protected:
     static int Deaths() { return StorageLoadAndSave::LoadDeathCountData().count; }
 };
 
+// What the level's parts can't do without stops the load, with the file and the cause.
+TEST_F(LevelHub, APartWithoutWhatItNeedsIsAMistakeInTheScene) {
+    const std::string camera = "{use: level/camera}, ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{name: Hub, GameManager: {}, ChangeWorld: {}}",
+         "/Hub: ChangeWorld needs the level's camera"},
+        {camera + "{name: Hub, GameManager: {}, ChangeWorld: {}}",
+         "/Hub: ChangeWorld needs the InputMgr on the level's hub"},
+        {camera + "{name: Hub, GameManager: {}, InputMgr: {}, ChangeWorld: {}}",
+         "/Hub: ChangeWorld needs the level's cat"},
+        {"{name: Hub, GameManager: {}}, {name: Zone, cantChangeWorld: {}}",
+         "/Zone: cantChangeWorld needs the world switch on the level's hub"},
+        {"{name: Zone, CameraOffSetByTrigger: {}}",
+         "/Zone: CameraOffSetByTrigger needs the level's camera"},
+        {"{name: Zone, CameraOffsetChange: {}}",
+         "/Zone: CameraOffsetChange needs the level's camera"},
+        {"{name: Zone, CameraShake: {}}", "/Zone: CameraShake needs the level's camera"},
+        {"{name: Zone, GameShowController: {}}",
+         "/Zone: GameShowController needs the level's camera"},
+    };
+    for (const auto& [scene, cause] : cases) {
+        EXPECT_THAT([&] { Load("[" + scene + "]"); },
+                    ::testing::ThrowsMessage<ContentError>(
+                        ::testing::StrEq("content/scenes/Test.yaml: " + cause)));
+    }
+}
+
 TEST_F(LevelHub, RunsTheDeathCycleOnTimeAndBehindTheFade) {
     Open(kStart);
     EXPECT_NEAR(PlayUntil(HasInput), 2.5f, kSlack);

@@ -3,6 +3,7 @@
 #include "framework/game/check_point.h"
 #include "framework/game/game_init.h"
 #include "level/collectibles/collection_element_manager.h"
+#include "menus/results/settlement_toggle_group.h"
 #include "support/level.h"
 
 namespace talvoro {
@@ -10,9 +11,11 @@ namespace {
 
 class SceneFlow : public Level {
 protected:
-    void OpenWithDoor(const std::string& door, const std::string& more = "") {
+    void OpenWithDoor(const std::string& door, const std::string& more = "",
+                      const std::string& rig = "sceneNum: 9") {
         Open("{use: level/checkpoint}, {use: level/worlds, children: [{at: [20, 0], " + door +
-             "}]}" + more);
+                 "}]}" + more,
+             rig);
         PlayUntil(HasInput);
     }
     float PlayUntilScene(const std::string& name) {
@@ -77,6 +80,57 @@ TEST_F(SceneFlow, ASettlementDoorMarksTheLevelsOwnRecordAndNeedsNoResultsScreen)
         StorageLoadAndSave::LoadCollectionData().sceneCollectionData[0].collectionData;
     EXPECT_EQ(items[0].isSettlemented, 1);
     EXPECT_EQ(items[1].isEat, 1);
+}
+
+// Nothing is queued by a results door outside a box and without a chapter to close, nor by one
+// that follows a result shown earlier in the scene: it leaves as a plain door does.
+TEST_F(SceneFlow, AResultsDoorWithNothingToShowStillLeaves) {
+    for (const bool shownBefore : {false, true}) {
+        OpenWithDoor(
+            "use: level/exit, with: {to: Level1_Box1}",
+            shownBefore ? ", {use: level/settlement, at: [10, 0], with: {closes: 9}}" : "");
+        if (shownBefore) {
+            PutCat(10);
+            ASSERT_FALSE(HasInput());
+            At<SettlementToggleGroup>("/Results").Close();
+            ASSERT_TRUE(HasInput());
+        }
+        PutCat(20);
+        PlayUntilScene("Loading");
+        EXPECT_EQ(StorageLoadAndSave::nextSceneName, "Level1_Box1");
+    }
+}
+
+// A level may do without its register of collectibles: what is stored is counted and settled.
+TEST_F(SceneFlow, WithoutTheLevelsRegisterTheStoredRecordIsSettled) {
+    struct Case {
+        const char* door;
+        const char* more;
+        float settlesAt;
+    } const cases[] = {
+        {"use: level/exit, with: {to: Level1_Box1}",
+         ", {use: level/settlement, at: [10, 0], with: {closes: 9}}", 10},
+        {"use: level/exit, with: {to: Level1_Box1, closes: 9}", "", 20},
+    };
+    for (const Case& one : cases) {
+        StorageLoadAndSave::SaveCollectionData({
+            .sceneCollectionData = {{9, 0, 0, "Level1", {{"901", 1}, {"902"}}}},
+            .settleAccountsData = {{eSettleAccountsType::Chapter, 9, 902, 9}},
+        });
+        // The rig's hub, less the register.
+        OpenWithDoor(one.door, one.more,
+                     "sceneNum: 9}, ./GameManager: {CollectionElementManager: none");
+        ASSERT_FALSE(Hub().collectionElementManager);
+        PutCat(one.settlesAt);
+        const SettlementToggleGroup& screen = At<SettlementToggleGroup>("/Results");
+        PlayUntil([&] { return screen.settlementCanvas->IsActive(); }, 3);
+        EXPECT_EQ(screen.maxLevelElementNum, 2);
+        EXPECT_EQ(StorageLoadAndSave::LoadCollectionData()
+                      .sceneCollectionData[0]
+                      .collectionData[0]
+                      .isSettlemented,
+                  1);
+    }
 }
 
 TEST(GameInit, PicksTheResolutionByTheDisplaysShape) {

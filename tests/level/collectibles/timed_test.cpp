@@ -81,6 +81,18 @@ TEST_F(Timed, TheTourAndTheLabelGoToTheFirstObjectThatIsLeftAndTheTourPlaysOnce)
     EXPECT_LT(PlayUntil(Counting), 2.5f);
 }
 
+// Without a tour the timer is there from the start; with one, its text and icon come in with it.
+TEST_F(Timed, TheTimerComesInWithItsTour) {
+    OpenGroup("scene: Test, tour: false");
+    EXPECT_TRUE(Group().timeTxt->Owner().IsActive());
+
+    OpenGroup("scene: Test");
+    const Object& timer = Group().timeTxt->Owner();
+    PlayUntil([&] { return timer.IsActive(); });
+    EXPECT_EQ(CameraX(), 60) << "before the tour reached the group";
+    EXPECT_EQ(Group().timeTxt->text, "08.00");
+}
+
 TEST_F(Timed, AChallengeRunCountsWithNoTourAndNoTimer) {
     StorageLoadAndSave::isChallenge = true;
     OpenGroup("scene: Test");
