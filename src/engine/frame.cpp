@@ -1,7 +1,14 @@
 #include "engine/frame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/audio/mixer.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_frames.h"
 #include "engine/device/device.h"
+#include "engine/device/input.h"
 #include "engine/motion/paced.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/physics.h"
@@ -13,9 +20,13 @@
 #include "engine/ui/pointer.h"
 
 namespace talvoro {
+namespace {
 
-void StepFrame(float realSeconds, bool draw) {
-    Device::BeginFrame();
+GameFrames gameFrames;
+
+// `inputUntil` is the end of the game frame, in seconds after the end of the drawn frame before.
+void RunFrame(float realSeconds, double inputUntil, bool draw) {
+    Device::BeginFrame(inputUntil);
     DispatchUiInput();
     Clock::BeginFrame(realSeconds);
     AdvanceSceneLoads();
@@ -44,6 +55,25 @@ void StepFrame(float realSeconds, bool draw) {
     AdvanceSequences(Wait::Kind::EndOfFrame);
     Life::DestroyPending();
     Mixer::Update();
+}
+
+}  // namespace
+
+void StepFrame(float realSeconds, bool draw) {
+    RunFrame(realSeconds, std::numeric_limits<double>::infinity(), draw);
+}
+
+void PlayFrame(float seconds, bool draw) {
+    const int count = gameFrames.Take(seconds);
+    for (int frame = 1; frame <= count; ++frame) {
+        RunFrame(kGameFrame, gameFrames.End(frame), draw && frame == count);
+    }
+    if (draw && count == 0) DrawFrame();
+    Input::EndDrawnFrame(std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0, gameFrames.Length());
+}
+
+double UnrunTime() {
+    return gameFrames.Carry();
 }
 
 void DrawFrame() {

@@ -44,7 +44,7 @@ long ResidentMiB() {
 }
 
 void Frame(bool draw) {
-    StepFrame(kFrame, draw);
+    PlayFrame(kFrame, draw);
     if (draw) FinishDrawing();
 }
 

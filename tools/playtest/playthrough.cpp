@@ -5,6 +5,7 @@
 #include "engine/app/main_loop.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/content.h"
+#include "engine/core/game_frames.h"
 #include "engine/device/files.h"
 #include "engine/device/surface.h"
 #include "engine/device/window.h"
@@ -67,15 +68,26 @@ void Playthrough::BeginIn(const std::string& scene, int checkpoint) {
 }
 
 void Playthrough::Step() {
+    Advance(FrameLeft());
+}
+
+void Playthrough::StepGameFrame() {
+    Advance(options_.show ? FrameLeft() : std::min(FrameLeft(), kGameFrame - UnrunTime()));
+}
+
+void Playthrough::Advance(double seconds) {
     if (Device::IsQuitRequested()) return;
     if (options_.show) {
         pacer_.WaitForFrame();
-        ShowFrame(1 / options_.fps);
+        ShowFrame(FrameSeconds());
     } else if (stepFrame) {
         stepFrame();
     } else {
-        StepFrame(1 / options_.fps);
+        PlayFrame(static_cast<float>(seconds));
     }
+    frameDone_ += seconds;
+    if (frameDone_ < FrameSeconds() - kRounding) return;
+    frameDone_ = 0;
     if (trace_.is_open()) trace_ << FieldsAsJson() << '\n';
 }
 

@@ -4,6 +4,9 @@
 #include <fmt/ranges.h>
 
 #include "cat/controller/player_control.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_frames.h"
+#include "engine/frame.h"
 #include "engine/ui/area.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
@@ -93,20 +96,22 @@ void RoutePlayer::Perform(const RouteStep& step) {
             return Feed(step.control, false);
         case Kind::Press:
             Feed(step.control, true);
-            Step(std::max(1, play_.FramesIn(step.seconds)));
+            Wait(std::max(step.seconds, kGameFrame));  // alone, the shortest press
             return Feed(step.control, false);
         case Kind::Tap:
             return Tap(step.name);
         case Kind::Blur:
             Device::FeedFocus(false);
-            Step();
+            Wait(kGameFrame);
+            CatchUp();
             Device::FeedFocus(true);
-            return Step();
+            return Wait(kGameFrame);
         case Kind::Wait:
-            return Step(play_.FramesIn(step.seconds));
+            return Wait(step.seconds);
         case Kind::Until:
             return WaitUntil(step);
         case Kind::Expect:
+            CatchUp();
             if (!step.condition.Holds()) throw PlayFailure("it isn't so");
             return;
         case Kind::Never:
@@ -118,9 +123,9 @@ void RoutePlayer::Perform(const RouteStep& step) {
     }
 }
 
-void RoutePlayer::Step(int frames) {
+void RoutePlayer::Step(int frames, bool gameFrame) {
     for (int frame = 0; frame < frames; ++frame) {
-        play_.Step();
+        gameFrame ? play_.StepGameFrame() : play_.Step();
         for (const RouteStep* rule : forbidden_) {
             if (rule->condition.Holds()) throw PlayFailure("it broke " + rule->source);
         }
@@ -129,8 +134,30 @@ void RoutePlayer::Step(int frames) {
     }
 }
 
+// The route's seconds are counted in game frames, so that they mean the same at every --fps;
+// drawn frames are stepped up to the one in which the time falls, as a player's would be.
+void RoutePlayer::Wait(float seconds) {
+    due_ =
+        std::max(due_, Clock::Frame()) + std::max(0L, std::lround(seconds * kGameFramesPerSecond));
+    while (SecondsToDue() > play_.FrameLeft() - Playthrough::kRounding &&
+           !Device::IsQuitRequested()) {
+        Step();
+    }
+}
+
+// Above 60 drawn frames a second the game frame of the time waited for may be yet to run, and a
+// condition mustn't be judged before it has.
+void RoutePlayer::CatchUp() {
+    while (Clock::Frame() < due_ && !Device::IsQuitRequested()) Step(1, /*gameFrame*/ true);
+}
+
+double RoutePlayer::SecondsToDue() const {
+    return static_cast<double>(due_ - Clock::Frame()) * kGameFrame - UnrunTime();
+}
+
 void RoutePlayer::Feed(Control control, bool down) {
     if (noSwitch_ && control == Control::Switch) return;
+    Input::FeedTime(SecondsToDue());
     Input::Feed(control, down);
     held_[static_cast<size_t>(control)] = down;
 }
@@ -196,15 +223,21 @@ void RoutePlayer::Tap(const std::string& name) {
     const auto position = PlaceOnScreen(name);
     if (!position) throw PlayFailure("nothing on the screen is called " + name);
     for (const bool down : {true, false}) {
+        Input::FeedTime(SecondsToDue());
         Input::FeedFinger(0, *position, down);
-        Step();
+        Wait(kGameFrame);
     }
 }
 
+// Judged at each game frame, as the route's times are exact.
 void RoutePlayer::WaitUntil(const RouteStep& step) {
-    for (int left = play_.FramesIn(step.seconds); !step.condition.Holds(); --left) {
-        if (left == 0) throw PlayFailure(fmt::format("still not so after {} s", step.seconds));
-        Step();
+    CatchUp();
+    const std::int64_t end = Clock::Frame() + std::lround(step.seconds * kGameFramesPerSecond);
+    while (!step.condition.Holds()) {
+        if (Clock::Frame() >= end || Device::IsQuitRequested()) {
+            throw PlayFailure(fmt::format("still not so after {} s", step.seconds));
+        }
+        Step(1, /*gameFrame*/ true);
     }
 }
 

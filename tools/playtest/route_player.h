@@ -26,7 +26,10 @@ public:
 
 private:
     void Perform(const RouteStep& step);
-    void Step(int frames = 1);
+    void Step(int frames = 1, bool gameFrame = false);
+    void Wait(float seconds);
+    void CatchUp();
+    double SecondsToDue() const;  // until the next input of the route
     void Feed(Control control, bool down);
     void Tap(const std::string& name);
     void WaitUntil(const RouteStep& step);
@@ -40,6 +43,7 @@ private:
     HeldKeys held_;
     std::optional<Retries> retries_;
     std::string replayedFrom_;
+    std::int64_t due_ = 0;  // game frames run when the next input of the route comes
 };
 
 }  // namespace talvoro

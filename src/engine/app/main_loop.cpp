@@ -16,7 +16,7 @@ void RunMainLoop() {
 
 void ShowFrame(float seconds) {
     Window::PumpEvents();
-    StepFrame(seconds, true);
+    PlayFrame(seconds, true);
     Window::Present();
 }
 

@@ -32,8 +32,8 @@ bool LeadsOut(const ifaddrs& link) {
 
 }  // namespace
 
-void BeginFrame() {
-    Input::BeginFrame();
+void BeginFrame(double until) {
+    Input::BeginFrame(until);
     for (const bool focused : std::exchange(focusChanges, {})) {
         ForEachRunning(Hook::Focus,
                        [focused](Component& component) { component.OnFocus(focused); });

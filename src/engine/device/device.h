@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ std::string_view LanguageName(Language language);  // "English", "ChineseSimplif
 
 namespace Device {
 
-// The first step of a frame: takes in the input and tells components of a change of focus.
-void BeginFrame();
+// The first step of a frame: takes in the input (what happened before `until`, see
+// Input::BeginFrame) and tells components of a change of focus.
+void BeginFrame(double until = std::numeric_limits<double>::infinity());
 
 Language SystemLanguage();
 bool IsNetworkReachable();

@@ -1,7 +1,10 @@
 #include "engine/device/input.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -77,6 +80,31 @@ Impulses current;
 Vec2 fedMouse{};
 Vec2 mouse{};
 InputKind lastUsed = InputKind::Keyboard;
+
+// What was fed, kept until the game frame in which it happened.
+struct Timed {
+    double time;  // seconds after the end of the drawn frame before
+    std::function<void()> feed;
+};
+std::vector<Timed> waiting;  // by time, and as fed
+double feedTime = 0;
+
+void Later(std::function<void()> feed) {
+    const auto place = std::ranges::upper_bound(waiting, feedTime, {}, &Timed::time);
+    waiting.insert(place, {feedTime, std::move(feed)});
+}
+
+// A hair before the end of the game frame, so that what is fed for its start lands in it, and not
+// in the one before, whatever the rounding of the drawn frames' lengths.
+constexpr double kEarlier = 1e-4;
+
+void TakeIn(double until) {
+    const auto due = std::ranges::find_if(
+        waiting, [until](const Timed& timed) { return timed.time >= until - kEarlier; });
+    std::vector<Timed> now(std::make_move_iterator(waiting.begin()), std::make_move_iterator(due));
+    waiting.erase(waiting.begin(), due);
+    for (Timed& timed : now) timed.feed();
+}
 
 float Axis(Control negative, Control positive, float before) {
     if (Pressed(positive)) return 1;
@@ -168,7 +196,8 @@ std::optional<Control> ControlNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void BeginFrame() {
+void BeginFrame(double until) {
+    TakeIn(until);
     current = std::exchange(fed, {});
     mouse = fedMouse;
     current.anyPress |= controls.Advance();
@@ -178,32 +207,49 @@ void BeginFrame() {
     AdvanceFingers();
 }
 
+void EndDrawnFrame(double seconds, double counted) {
+    for (Timed& timed : waiting) {
+        if (timed.time > seconds) {
+            timed.time -= seconds;
+        } else {
+            timed.time = std::min(timed.time, counted) - counted;
+        }
+    }
+    feedTime = 0;
+}
+
+void FeedTime(double seconds) {
+    feedTime = std::max(seconds, 0.0);
+}
+
 void Feed(Control control, bool down) {
-    controls.Of(control).Feed(down);
+    Later([=] { controls.Of(control).Feed(down); });
 }
 void Feed(Key key, bool down) {
-    keys.Of(key).Feed(down);
+    Later([=] { keys.Of(key).Feed(down); });
 }
 
 void FeedFinger(std::int64_t id, Vec2 position, bool down) {
-    fingerEvents.push_back({id, position, down});
-    if (id == kMouseFinger) fedMouse = position;
+    Later([=] {
+        fingerEvents.push_back({id, position, down});
+        if (id == kMouseFinger) fedMouse = position;
+    });
 }
 
 void FeedMouseMove(Vec2 position) {
-    fedMouse = position;
+    Later([=] { fedMouse = position; });
 }
 void FeedWheel(float notches) {
-    fed.wheel += notches;
+    Later([=] { fed.wheel += notches; });
 }
 void FeedText(std::string_view text) {
-    fed.text += text;
+    Later([text = std::string(text)] { fed.text += text; });
 }
 void FeedAnyPress() {
-    fed.anyPress = true;
+    Later([] { fed.anyPress = true; });
 }
 void FeedKind(InputKind kind) {
-    lastUsed = kind;
+    Later([=] { lastUsed = kind; });
 }
 
 }  // namespace talvoro::Input

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -90,8 +91,18 @@ InputKind LastUsed();
 // "left", "jump" and so on.
 std::optional<Control> ControlNamed(std::string_view name);
 
-// Takes in what was fed since the last frame. Device::BeginFrame calls it.
-void BeginFrame();
+// Takes in what was fed to happen before `until`, in seconds after the end of the drawn frame
+// before, and by default all that was fed. Device::BeginFrame calls it.
+void BeginFrame(double until = std::numeric_limits<double>::infinity());
+
+// The drawn frame that took `seconds` and counted as `counted` (less after a stall) is over. What
+// happened in the time that it didn't count comes at its end, what was fed for later keeps its
+// time, and the feeding time goes back to 0.
+void EndDrawnFrame(double seconds, double counted);
+
+// What is fed from now on happened this many seconds after the end of the drawn frame before, so
+// that it comes in the game frame in which it fell.
+void FeedTime(double seconds);
 
 // Feeding: the window's events come in here, and so do those of tests and the playtest tool.
 // Whatever is fed shows from the next frame on.

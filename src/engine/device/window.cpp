@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/device/input.h"
@@ -91,8 +92,13 @@ void PumpEvents() {
     if (textComposition != (SDL_IsTextInputActive() == SDL_TRUE)) {
         textComposition ? SDL_StartTextInput() : SDL_StopTextInput();
     }
+    // The events came after the pump before, which is where the drawn frame before ended.
+    static Uint32 pumpedAt = SDL_GetTicks();
+    const Uint32 since = std::exchange(pumpedAt, SDL_GetTicks());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        const auto after = static_cast<Sint32>(event.common.timestamp - since);
+        Input::FeedTime(after / 1000.0);
         if (event.type == SDL_QUIT) Device::RequestQuit();
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
         if (event.type == SDL_MOUSEMOTION) cursorShownUntil = SDL_GetTicks64() + kCursorLingerMs;

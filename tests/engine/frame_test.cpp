@@ -1,0 +1,112 @@
+#include "engine/frame.h"
+
+#include <cmath>
+
+#include "engine/core/game_frames.h"
+#include "engine/device/input.h"
+#include "engine/scene/schema.h"
+#include "support/stage.h"
+
+namespace talvoro {
+
+// Writes down, one letter a game frame, what its ticks see of the jump: Pressed, held, Released
+// or idle.
+class JumpWatch : public Component {
+public:
+    static inline std::string seen;
+
+    void OnTick() override {
+        if (Input::Pressed(Control::Jump)) {
+            seen += 'P';
+        } else if (Input::Released(Control::Jump)) {
+            seen += 'R';
+        } else {
+            seen += Input::Held(Control::Jump) ? 'h' : '.';
+        }
+    }
+};
+
+namespace {
+
+class PlayFrameTest : public Stage {
+protected:
+    PlayFrameTest() {
+        Register<JumpWatch>();
+        Object::Create()->Add<JumpWatch>();
+        JumpWatch::seen.clear();
+    }
+
+    // Plays `seconds` at that many drawn frames a second, as a player's input would come: each
+    // press, at its time, in the drawn frame in which it falls.
+    static void PlayAt(double perSecond, double seconds,
+                       const std::vector<std::pair<double, bool>>& presses) {
+        auto next = presses.begin();
+        for (double frame = 0; frame < std::round(seconds * perSecond); ++frame) {
+            const double end = (frame + 1) / perSecond;
+            for (; next != presses.end() && next->first < end; ++next) {
+                Input::FeedTime(next->first - frame / perSecond);
+                Input::Feed(Control::Jump, next->second);
+            }
+            PlayFrame(static_cast<float>(1 / perSecond));
+        }
+    }
+};
+
+TEST_F(PlayFrameTest, APressAndAReleaseInOneLongFrameLandInTheGameFramesInWhichTheyFell) {
+    Input::FeedTime(0.02);
+    Input::Feed(Control::Jump, true);
+    Input::FeedTime(0.04);
+    Input::Feed(Control::Jump, false);
+    PlayFrame(0.1f);
+    EXPECT_EQ(JumpWatch::seen, ".PR...");
+
+    JumpWatch::seen.clear();
+    Input::FeedTime(0.001);
+    Input::Feed(Control::Jump, true);
+    Input::FeedTime(0.002);
+    Input::Feed(Control::Jump, false);
+    PlayFrame(kGameFrame * 2);
+    EXPECT_EQ(JumpWatch::seen, "PR") << "a tap shorter than a game frame is held for one";
+}
+
+TEST_F(PlayFrameTest, WhatIsFedAheadKeepsItsTimeThroughShortDrawnFrames) {
+    Input::FeedTime(kGameFrame * 3);
+    Input::Feed(Control::Jump, true);
+    for (int frame = 0; frame < 5; ++frame) PlayFrame(kGameFrame / 2);
+    PlayFrame(kGameFrame * 2.5f);
+    EXPECT_EQ(JumpWatch::seen, "...Ph");
+}
+
+TEST_F(PlayFrameTest, APressHoldsForTheSameGameFramesAtEveryRate) {
+    // One press on the game frames' beat, and one off it.
+    const std::vector<std::pair<double, bool>> presses = {
+        {0.1, true}, {0.3, false}, {0.51, true}, {0.71, false}};
+    std::string atSixty;
+    for (const double perSecond : {60, 24, 30, 45, 75, 100, 144}) {
+        JumpWatch::seen.clear();
+        PlayAt(perSecond, 1, presses);
+        if (perSecond == 60) atSixty = JumpWatch::seen;
+        EXPECT_EQ(JumpWatch::seen, atSixty) << perSecond << " drawn frames a second";
+    }
+    EXPECT_EQ(atSixty.find('P'), 6u);
+    EXPECT_EQ(atSixty.find('R'), 18u) << "0.2 s is 12 game frames";
+    EXPECT_EQ(atSixty.rfind('R') - atSixty.rfind('P'), 12u);
+}
+
+TEST_F(PlayFrameTest, WhatCameInAStallPastItsLongestComesAtItsEndAndDoesNotPlayOn) {
+    Input::FeedTime(0.1);
+    Input::Feed(Control::Jump, true);
+    Input::FeedTime(0.2);
+    Input::Feed(Control::Jump, false);
+    for (double at = 0.5; at < 0.9; at += 0.05) {
+        Input::FeedTime(at);
+        Input::Feed(Control::Jump, !Input::Held(Control::Jump) && std::lround(at * 20) % 2 == 0);
+    }
+    PlayFrame(2);
+    EXPECT_EQ(JumpWatch::seen, "......PhhhhhR.......") << "it counts as Clock::kLongestFrame";
+    PlayFrame(kGameFrame * 6);
+    EXPECT_EQ(JumpWatch::seen.substr(20), "PRPR..");
+}
+
+}  // namespace
+}  // namespace talvoro
