@@ -56,6 +56,7 @@ int main(int count, char** arguments) {
         std::cerr << "usage: cut_sections CONTENT_FOLDER/streaming\n";
         return 2;
     }
+    talvoro::content::ReadUnchecked();
     try {
         talvoro::CutAll(arguments[1]);
     } catch (const std::exception& error) {
