@@ -20,6 +20,10 @@ with open(sys.argv[2], "r+b") as file:
     file.seek(-1, 1)
     file.write(bytes([byte ^ 0x20]))' "$@"; }
 
+# A file read whole however large it is runs out of memory here, rather than taking the machine's
+# (not under the address sanitizer, whose shadow takes terabytes of address space).
+[ -n "${ASAN_OPTIONS:-}" ] || ulimit -v 4000000
+
 # damaged SCENE FILE TEXT HOW...: with FILE damaged by HOW, a route in SCENE stops with TEXT.
 damaged() {
     cp "game/content/$2" kept
@@ -31,6 +35,7 @@ damaged Level1_Box1 scenes/Level1_Box1.yaml 'damaged: 2000 bytes, where the buil
 damaged Level1_Box1 scenes/Level1_Box1.yaml 'damaged: 0 bytes' truncate -s 0
 damaged Level1_Box1 scenes/Level1_Box1.yaml 'damaged: its bytes are not' flip 1000
 damaged Level1_Box1 scenes/Level1_Box1.yaml 'missing' rm
+damaged Level1_Box1 scenes/Level1_Box1.yaml 'damaged: 107374182400 bytes' truncate -s 100G
 damaged Level1 templates/level/checkpoint.yaml 'damaged: 1 bytes' truncate -s 1
 damaged Level1 streaming/Loading/Level1_section1 'damaged: its bytes are not' flip 100
 damaged Level1 streaming/Loading/Level1_section0 'missing' rm

@@ -136,7 +136,15 @@ void Check(const Found& found, const std::optional<Written>& measured) {
     SayOnce(LogLevel::Warning, found.name + " has changed since the build: read as it stands");
 }
 
+// One of another size is found out before it is read: it may be huge.
+void CheckSize(const Found& found) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(found.place, error);
+    if (!error && size != found.written->size) Check(found, Written{size, 0});
+}
+
 std::optional<std::string> Read(const Found& found) {
+    if (found.written) CheckSize(found);
     std::optional<std::string> bytes = ReadFile(found.place);
     if (found.written) Check(found, bytes ? std::optional(Measure(*bytes)) : std::nullopt);
     return bytes;
@@ -150,6 +158,7 @@ void CheckOnce(const Found& found) {
         const std::lock_guard lock(mutex);
         if (checked.contains(found.name)) return;
     }
+    CheckSize(found);
     Check(found, MeasureFile(found.place));
     const std::lock_guard lock(mutex);
     checked.insert(found.name);
