@@ -100,6 +100,7 @@ CollectionConfig ScanScenes(LoadPoints& points) {
 
 int main(int argc, char** argv) {
     using namespace talvoro;
+    content::ReadUnchecked();
     if (argc != 3) {
         fmt::print(stderr, "usage: collection_record RECORD.json LOAD_POINTS.yaml\n");
         return 2;

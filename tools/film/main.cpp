@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/content.h"
 #include "engine/core/content_watch.h"
 #include "engine/device/files.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: film NAME FILE.ogv\n";
         return 2;
     }
+    content::ReadUnchecked();
     const std::filesystem::path file = argv[2];
     std::mutex mutex;
     std::set<std::string> sources;

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/content.h"
 #include "engine/device/display.h"
 #include "engine/scene/scenes.h"
 #include "framework/game/game_manager.h"
@@ -52,5 +53,6 @@ int ShootStills(const PlaytestOptions& options) {
 }  // namespace talvoro
 
 int main(int argc, char** argv) {
+    talvoro::content::ReadUnchecked();
     return talvoro::RunTool({argv + 1, argv + argc}, talvoro::kUsage, talvoro::ShootStills);
 }

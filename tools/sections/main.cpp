@@ -38,7 +38,7 @@ void Cut(const std::string& scene, const fs::path& folder) {
 void CutAll(const fs::path& folder) {
     const fs::path saves = folder / "saves";  // never the player's own
     fs::remove_all(folder / "Loading");       // the rest of the folder is the bake's
-    Files::SetDataDirectory(saves);
+    Files::SetDataDirectory(saves / "data");  // whose saves go beside it, so inside `saves`
     {
         const Game game(1);
         for (const std::string& scene : content::List("scenes", ".yaml")) {
@@ -56,6 +56,7 @@ int main(int count, char** arguments) {
         std::cerr << "usage: cut_sections CONTENT_FOLDER/streaming\n";
         return 2;
     }
+    talvoro::content::ReadUnchecked();
     try {
         talvoro::CutAll(arguments[1]);
     } catch (const std::exception& error) {

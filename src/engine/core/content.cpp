@@ -1,6 +1,7 @@
 #include "engine/core/content.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,7 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/content_list.h"
 #include "engine/core/content_watch.h"
+#include "engine/core/log.h"
 
 namespace talvoro::content {
 namespace {
@@ -18,12 +21,47 @@ namespace fs = std::filesystem;
 struct Root {
     fs::path folder;
     std::string label;
+    std::optional<FileList> files;             // none where the folder has no list
+    std::string listFault;                     // why the list that must be there isn't
+    std::set<std::string, std::less<>> links;  // folders that are the sources themselves
 };
 
+std::optional<std::string> ReadFile(const fs::path& place) {
+    const std::ifstream file(place, std::ios::binary);
+    if (!file) return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+// Only the program's own folder must have a list: a test's folders needn't.
+Root Open(fs::path folder, std::string label, bool mustBeListed) {
+    Root root{std::move(folder), std::move(label)};
+    const std::optional<std::string> list = ReadFile(root.folder / kListName);
+    if (list) root.files = ReadList(*list);
+    const std::string name = root.label + "/" + kListName;
+    if (list && !root.files) {
+        root.listFault = name + ": damaged: it is not a whole list";
+    } else if (!list && mustBeListed) {
+        root.listFault = name + ": there is no such file (the build writes it last)";
+    }
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(root.folder, ignored)) {
+        if (entry.is_symlink(ignored)) root.links.insert(entry.path().filename());
+    }
+    return root;
+}
+
 std::vector<Root>& Roots() {
-    static std::vector<Root> roots{{fs::path(ProgramFolder()) / "content", "content"}};
+    static std::vector<Root> roots = [] {
+        std::vector<Root> own;  // not from a list in braces, which would copy the file list
+        own.push_back(Open(fs::path(ProgramFolder()) / "content", "content", true));
+        return own;
+    }();
     return roots;
 }
+
+std::atomic<bool> checking = true;
 
 // Scenes are also read in the background.
 std::mutex parsedMutex;
@@ -31,16 +69,99 @@ std::map<std::string, Node, std::less<>> parsed;
 
 std::function<void(std::string_view)> locateWatcher;
 
-const Root* RootOf(std::string_view path) {
-    const fs::path relative(path);
-    const bool escapes = relative.is_absolute() || path.find('\0') != std::string_view::npos ||
-                         std::find(relative.begin(), relative.end(), "..") != relative.end();
-    if (escapes) return nullptr;
+struct Found {
+    std::string name;        // as the error messages say it
+    fs::path place;          // on disk
+    const Written* written;  // by the build, when checked
+    bool source;             // reached through a link into the sources, which may change
+};
+
+// What the build wrote at `path` in `root`, where that is checked.
+const Written* Listing(const Root& root, const std::string& path) {
+    if (!checking) return nullptr;
+    if (!root.listFault.empty()) throw DamagedFile(root.listFault);
+    if (!root.files) return nullptr;
+    const auto entry = root.files->find(path);
+    return entry == root.files->end() ? nullptr : &entry->second;
+}
+
+// Once, whichever thread asks.
+void SayOnce(LogLevel level, const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> said;
+    const std::lock_guard lock(mutex);
+    if (!said.insert(message).second) return;
+    level == LogLevel::Warning ? LogWarning(message) : Log(message);
+}
+
+std::optional<Found> Find(std::string_view path) {
+    const fs::path asked(path);
+    const bool escapes = asked.is_absolute() || path.find('\0') != std::string_view::npos ||
+                         std::find(asked.begin(), asked.end(), "..") != asked.end();
+    if (escapes) return {};
+    // As the list has it: "streaming//x" is "streaming/x".
+    const fs::path relative = asked.lexically_normal();
+    const std::string key = relative.generic_string();
+    const std::string top = relative.empty() ? "" : relative.begin()->string();
     for (const Root& root : Roots()) {
         std::error_code ignored;
-        if (fs::is_regular_file(root.folder / relative, ignored)) return &root;
+        if (!fs::is_regular_file(root.folder / relative, ignored)) continue;
+        const bool source = root.links.contains(top);
+        Found found{root.label + "/" + key, root.folder / relative, Listing(root, key), source};
+        if (!found.written && root.files && checking) {
+            SayOnce(LogLevel::Info, found.name + " is not in the build's list: read as it is");
+        }
+        return found;
     }
-    return nullptr;
+    for (const Root& root : Roots()) {
+        const bool source = root.links.contains(top);
+        if (Listing(root, key) && !source) throw DamagedFile(root.label + "/" + key + ": missing");
+    }
+    return {};
+}
+
+// As Find, for a file that is opened: the watcher hears of it.
+std::optional<Found> Look(std::string_view path) {
+    if (locateWatcher) locateWatcher(path);
+    return Find(path);
+}
+
+// Throws unless the listed file is as the build wrote it. A source is read as it stands, so that
+// a change to a scene needs no build; the log says that what the build made of it is behind.
+void Check(const Found& found, const std::optional<Written>& measured) {
+    std::optional<std::string> damage =
+        measured ? Damage(*found.written, *measured) : "can't be read";
+    if (!damage) return;
+    if (!found.source) throw DamagedFile(found.name + ": " + *damage);
+    SayOnce(LogLevel::Warning, found.name + " has changed since the build: read as it stands");
+}
+
+// One of another size is found out before it is read: it may be huge.
+void CheckSize(const Found& found) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(found.place, error);
+    if (!error && size != found.written->size) Check(found, Written{size, 0});
+}
+
+std::optional<std::string> Read(const Found& found) {
+    if (found.written) CheckSize(found);
+    std::optional<std::string> bytes = ReadFile(found.place);
+    if (found.written) Check(found, bytes ? std::optional(Measure(*bytes)) : std::nullopt);
+    return bytes;
+}
+
+// A file that is opened by its place is read and checked only the first time.
+void CheckOnce(const Found& found) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> checked;
+    {
+        const std::lock_guard lock(mutex);
+        if (checked.contains(found.name)) return;
+    }
+    CheckSize(found);
+    Check(found, MeasureFile(found.place));
+    const std::lock_guard lock(mutex);
+    checked.insert(found.name);
 }
 
 }  // namespace
@@ -50,7 +171,11 @@ std::string ProgramFolder() {
 }
 
 void AddRoot(std::string folder, std::string label) {
-    Roots().insert(Roots().begin(), {std::move(folder), std::move(label)});
+    Roots().insert(Roots().begin(), Open(std::move(folder), std::move(label), false));
+}
+
+void ReadUnchecked() {
+    checking = false;
 }
 
 void WhenLocated(std::function<void(std::string_view path)> watcher) {
@@ -58,10 +183,10 @@ void WhenLocated(std::function<void(std::string_view path)> watcher) {
 }
 
 std::optional<std::string> Locate(std::string_view path) {
-    if (locateWatcher) locateWatcher(path);
-    const Root* root = RootOf(path);
-    if (!root) return {};
-    return root->folder / path;
+    const std::optional<Found> found = Look(path);
+    if (!found) return {};
+    if (found->written) CheckOnce(*found);
+    return found->place;
 }
 
 bool Exists(std::string_view path) {
@@ -69,26 +194,23 @@ bool Exists(std::string_view path) {
         const std::lock_guard lock(parsedMutex);
         if (parsed.contains(path)) return true;
     }
-    return RootOf(path) != nullptr;
+    return Find(path).has_value();
 }
 
 std::optional<std::string> ReadText(std::string_view path) {
-    const std::optional<std::string> place = Locate(path);
-    if (!place) return {};
-    const std::ifstream file(*place, std::ios::binary);
-    if (!file) return {};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    const std::optional<Found> found = Look(path);
+    return found ? Read(*found) : std::nullopt;
 }
 
 Node ReadYaml(std::string_view path) {
     const std::lock_guard lock(parsedMutex);
     if (const auto known = parsed.find(path); known != parsed.end()) return known->second;
-    const std::string name(path);
-    const std::optional<std::string> text = ReadText(path);
-    if (!text) throw ContentError("content/" + name + ": there is no such file");
-    return parsed[name] = Node::Parse(*text, RootOf(path)->label + "/" + name);
+    const std::optional<Found> found = Look(path);
+    const std::optional<std::string> text = found ? Read(*found) : std::nullopt;
+    if (!found || !text) {
+        throw ContentError("content/" + std::string(path) + ": there is no such file");
+    }
+    return parsed[std::string(path)] = Node::Parse(*text, found->name);
 }
 
 void ForgetParsed() {

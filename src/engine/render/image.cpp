@@ -3,13 +3,10 @@
 #include <stb/stb_image.h>
 #include <webp/decode.h>
 
-#include "engine/device/files.h"
-
 namespace talvoro {
 namespace {
 
-Image LoadWebp(const std::filesystem::path& file) {
-    const std::string bytes = Files::Read(file).value_or("");
+Image DecodeWebp(std::string_view bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     Image image;
     if (!WebPGetInfo(data, bytes.size(), &image.width, &image.height)) return {};
@@ -32,10 +29,12 @@ void Image::Premultiply() {
     }
 }
 
-Image LoadImage(const std::filesystem::path& file) {
-    if (file.extension() == ".webp") return LoadWebp(file);
+Image DecodeImage(std::string_view bytes) {
+    if (Image webp = DecodeWebp(bytes); !webp.pixels.empty()) return webp;
     Image image;
-    stbi_uc* data = stbi_load(file.c_str(), &image.width, &image.height, nullptr, 4);
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &image.width,
+                                          &image.height, nullptr, 4);
     if (!data) return {};
     image.pixels.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 4);
     stbi_image_free(data);

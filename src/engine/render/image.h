@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace talvoro {
@@ -26,7 +26,7 @@ struct Image {
     void Premultiply();
 };
 
-// Empty when the file can't be read.
-Image LoadImage(const std::filesystem::path& file);
+// WebP, or what stb_image reads; empty when it can't be read.
+Image DecodeImage(std::string_view bytes);
 
 }  // namespace talvoro

@@ -67,9 +67,9 @@ private:
         std::vector<PicturePatch> cut;
     };
 
-    static Contents Decode(const std::string& path, bool mipmapped, bool packed) {
+    static Contents Decode(const std::string& file, bool mipmapped, bool packed) {
         constexpr int kFilterReach = 1;
-        Image image = LoadImage(path);
+        Image image = DecodeImage(content::ReadText(file).value_or(""));
         image.Premultiply();
         // A whole texture is never drawn in patches, unless it has mipmaps and serves both ways.
         std::vector<PicturePatch> cut;
@@ -85,7 +85,7 @@ private:
 
     void Read(std::launch when) {
         if (OnDevice() || read_.valid()) return;
-        read_ = std::async(when, Decode, content::Locate(file_).value_or(""), mipmapped_, packed_);
+        read_ = std::async(when, Decode, file_, mipmapped_, packed_);
     }
 
     void Load() {

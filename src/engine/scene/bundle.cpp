@@ -37,6 +37,8 @@ bool Bundle::IsReady() const {
 Template Bundle::Contents() const {
     try {
         return read_ ? Template(read_->Get()) : Template();
+    } catch (const content::DamagedFile&) {
+        throw;  // not a bundle that fails to load, but a game that is no longer whole
     } catch (const ContentError& error) {
         LogError(error.what());
         return {};

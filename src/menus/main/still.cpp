@@ -32,7 +32,7 @@ void Still::OnCreate() {
 }
 
 void Still::Show(const std::string& name) {
-    Image image = LoadImage(content::Locate("stills/" + name + ".jpg").value_or(""));
+    Image image = DecodeImage(content::ReadText("stills/" + name + ".jpg").value_or(""));
     if (image.pixels.empty()) return;
     shot = name;
     const Ref<UiImage> view = Get<UiImage>();
