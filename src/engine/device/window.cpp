@@ -14,6 +14,8 @@ namespace talvoro {
 namespace {
 
 SDL_Window* window = nullptr;
+bool connected = false;
+int refreshRate = 0;  // the screen's, in frames a second
 bool textComposition = false;
 
 // A hidden cursor still shows while the mouse is in use, since it works the on-screen controls.
@@ -129,7 +131,8 @@ void Input::SetTextComposition(bool enabled) {
 
 namespace Window {
 
-void Open(const char* title, std::optional<PixelSize> size) {
+void OpenDisplay(std::optional<PixelSize> size) {
+    if (connected) return;
     ChooseVideoDriver();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -139,12 +142,18 @@ void Open(const char* title, std::optional<PixelSize> size) {
 
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) Fail("can't measure the display");
+    connected = true;
+    refreshRate = desktop.refresh_rate;
     Display::SetNativeSize(size.value_or(PixelSize{desktop.w, desktop.h}));
+}
+
+void Open(const char* title, std::optional<PixelSize> size) {
+    OpenDisplay(size);
     Create(title, Display::NativeSize(),
            size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
 
     // Waiting for a monitor slower than the game would slow the game down.
-    SDL_GL_SetSwapInterval(desktop.refresh_rate >= 59 ? 1 : 0);
+    SDL_GL_SetSwapInterval(refreshRate >= 59 ? 1 : 0);
 }
 
 void OpenOffscreen() {
