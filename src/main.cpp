@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/device/window.h"
+#include "engine/render/drawing.h"
 #include "framework/save/global_config.h"
 #include "game.h"
 
@@ -45,13 +46,17 @@ std::optional<Options> ReadOptions(const std::vector<std::string_view>& argument
 }
 
 int Play(const Options& options) try {
-    Window::Open(kGameTitle, options.windowSize);
+    Window::OpenDisplay(options.windowSize);
     if (!Mixer::Open()) Log("There is no sound card; playing silently.");
     Game game(std::random_device{}());
     if (options.debug) GlobalConfig::SetDebugEnable(*options.debug);
     // The debug log is chatty; a player only gets its warnings and errors.
     if (!GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Warning);
+    // The first scene needs no window until it is drawn. Opening one takes long, so the scene's
+    // pictures are read meanwhile.
     game.Begin();
+    ReadAheadInView();
+    Window::Open(kGameTitle, options.windowSize);
     RunMainLoop();
     game.Quit();
     return 0;

@@ -18,8 +18,45 @@ fastest() {
 echo "A frame without drawing (median 0.25 ms, 99th percentile 1 ms)"
 for name in "${chapters[@]}"; do echo "  $name: $(build/measure frames "tests/routes/$name.route")"; done
 
-echo "Start to first frame (2.5 times a bare window)"
-echo "  $(fastest build/measure start) ms; bare $(fastest build/bare_window) ms"
+# Launch to first frame on a display of our own, through the preloaded build/first_frame.so, in
+# milliseconds. Saves and the shader cache live in a folder of the run's, warmed by a first start.
+first_frames() {
+    local folder display
+    folder=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$folder/display" 2> /dev/null &
+    local server=$!
+    while [ ! -s "$folder/display" ]; do
+        kill -0 $server 2> /dev/null || { echo "  Xvfb would not start"; return; }
+        sleep 0.05
+    done
+    display=:$(cat "$folder/display")
+    launch() {
+        local start=${EPOCHREALTIME/[.,]/}
+        DISPLAY=$display SDL_VIDEODRIVER=x11 HOME=$folder XDG_DATA_HOME=$folder/data \
+            XDG_CACHE_HOME=$folder/cache LD_PRELOAD=$PWD/build/first_frame.so \
+            FIRST_FRAME_TIME=$folder/time "$@" > /dev/null 2>&1 || true
+        echo $((($(cat "$folder/time") - start) / 1000))
+        rm -f "$folder/time"
+    }
+    local game=() bare=()
+    echo "  first start, with no shader cache: $(launch build/talvoro --window 960x540) ms;" \
+        "bare $(launch build/bare_window) ms"
+    for _ in 1 2 3 4 5; do
+        game+=("$(launch build/talvoro --window 960x540)")
+        bare+=("$(launch build/bare_window)")
+    done
+    kill "$server"
+    rm -rf "$folder"
+    median() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
+    local game_ms bare_ms
+    game_ms=$(median "${game[@]}")
+    bare_ms=$(median "${bare[@]}")
+    echo "  median of five: $game_ms ms (${game[*]}); bare $bare_ms ms (${bare[*]});" \
+        "$(awk "BEGIN { printf \"%.2f\", $game_ms / $bare_ms }") times"
+}
+
+echo "Launch to first frame in a window (2 times a bare window)"
+first_frames
 
 echo "Loading the largest level (300 ms)"
 echo "  $(build/measure load Level1)"

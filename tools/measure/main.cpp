@@ -20,7 +20,7 @@ namespace talvoro {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: measure start | load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE";
+    "usage: measure load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE";
 constexpr float kFrame = 1.0f / 60;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -147,13 +147,10 @@ void WatchGrowth(Playthrough& play, const std::string& scene) {
 int Measure(const PlaytestOptions& options) {
     const auto& words = options.operands;
     const std::string what = words.empty() ? "" : words[0];
-    if (words.size() != (what == "start" ? 1 : 2)) throw UsageError(kUsage);
+    if (words.size() != 2) throw UsageError(kUsage);
     SetLogThreshold(LogLevel::Warning);
     Playthrough play(options);
-    if (what == "start") {
-        play.Begin();
-        Frame(true);
-    } else if (what == "load") {
+    if (what == "load") {
         fmt::print("{:.0f} ms\n", MillisecondsOf([&] { LoadSceneNow(words[1]); }));
     } else if (what == "frames" || what == "drawn") {
         TimeFrames(play, words[1], what == "drawn");

@@ -56,6 +56,11 @@ unsigned Framebuffer() {
     return framebuffer;
 }
 
+unsigned Texture() {
+    FitToResolution();
+    return texture;
+}
+
 std::vector<std::uint8_t> ReadPixels() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
     const size_t width = size.width;

@@ -18,6 +18,8 @@ bool HasContext();
 // The OpenGL framebuffer that stands for the screen: RGBA8 with no depth, of the size
 // Display::Resolution(). Ask every frame, since a change of resolution replaces it.
 unsigned Framebuffer();
+// The texture that it draws into.
+unsigned Texture();
 
 // The picture as last drawn: RGB, three bytes a pixel, top row first.
 std::vector<std::uint8_t> ReadPixels();

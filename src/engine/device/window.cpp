@@ -15,6 +15,8 @@ namespace talvoro {
 namespace {
 
 SDL_Window* window = nullptr;
+bool connected = false;
+int refreshRate = 0;  // the screen's, in frames a second
 bool textComposition = false;
 
 // A hidden cursor still shows while the mouse is in use, since it works the on-screen controls.
@@ -46,6 +48,77 @@ void Create(const char* title, PixelSize size, Uint32 flags) {
     if (!SDL_GL_CreateContext(window)) Fail("OpenGL ES 3 is not available");
 }
 
+GLuint Stage(GLenum kind, const char* source) {
+    const GLuint stage = glCreateShader(kind);
+    glShaderSource(stage, 1, &source, nullptr);
+    glCompileShader(stage);
+    return stage;
+}
+
+// Draws the picture into a window of its own size, pixel for pixel; 0 when the driver can't.
+GLuint CopyProgram() {
+    const GLuint program = glCreateProgram();
+    for (const GLuint stage :
+         {Stage(GL_VERTEX_SHADER,
+                "#version 300 es\n"
+                "void main() {\n"
+                "    vec2 corner = vec2(gl_VertexID == 1, gl_VertexID == 2);\n"
+                "    gl_Position = vec4(corner * 4.0 - 1.0, 0.0, 1.0);\n"
+                "}\n"),
+          Stage(GL_FRAGMENT_SHADER,
+                "#version 300 es\n"
+                "precision highp float;\n"
+                "uniform highp sampler2D picture;\n"
+                "out vec4 color;\n"
+                "void main() { color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); }\n")}) {
+        glAttachShader(program, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+// A blit would do the same, but a software renderer builds the program behind it anew in every
+// run, which cost more than all the rest of the first frame; this one it keeps in its cache.
+bool CopyWhole(PixelSize size) {
+    static const GLuint program = CopyProgram();
+    static const GLuint noVertices = [] {
+        GLuint array = 0;
+        glGenVertexArrays(1, &array);
+        return array;
+    }();
+    if (!program) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_BLEND);
+    glUseProgram(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Surface::Texture());
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    return true;
+}
+
+// Into a window of another size, the rest of it black.
+void Blit(PixelSize size, PixelSize picture) {
+    const Rect area = Display::PictureArea(size);
+    const glm::ivec2 from = area.min;
+    const glm::ivec2 to = area.max;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Surface::Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (area.Size() != size.ToVec2()) {
+        const GLfloat black[] = {0, 0, 0, 1};
+        glClearBufferfv(GL_COLOR, 0, black);
+    }
+    glBlitFramebuffer(0, 0, picture.width, picture.height, from.x, from.y, to.x, to.y,
+                      GL_COLOR_BUFFER_BIT, size == picture ? GL_NEAREST : GL_LINEAR);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::FeedFocus(true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) Device::FeedFocus(false);
@@ -59,7 +132,8 @@ void Input::SetTextComposition(bool enabled) {
 
 namespace Window {
 
-void Open(const char* title, std::optional<PixelSize> size) {
+void OpenDisplay(std::optional<PixelSize> size) {
+    if (connected) return;
     ChooseVideoDriver();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -69,12 +143,18 @@ void Open(const char* title, std::optional<PixelSize> size) {
 
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) Fail("can't measure the display");
+    connected = true;
+    refreshRate = desktop.refresh_rate;
     Display::SetNativeSize(size.value_or(PixelSize{desktop.w, desktop.h}));
+}
+
+void Open(const char* title, std::optional<PixelSize> size) {
+    OpenDisplay(size);
     Create(title, Display::NativeSize(),
            size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
 
     // Waiting for a monitor slower than the game would slow the game down.
-    SDL_GL_SetSwapInterval(desktop.refresh_rate >= 59 ? 1 : 0);
+    SDL_GL_SetSwapInterval(refreshRate >= 59 ? 1 : 0);
 }
 
 void OpenOffscreen() {
@@ -111,19 +191,8 @@ void Present() {
     PixelSize size;
     SDL_GL_GetDrawableSize(window, &size.width, &size.height);
     const PixelSize picture = Display::Resolution();
-    const Rect area = Display::PictureArea(size);
-    const glm::ivec2 from = area.min;
-    const glm::ivec2 to = area.max;
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Surface::Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (area.Size() != size.ToVec2()) {
-        const GLfloat black[] = {0, 0, 0, 1};
-        glClearBufferfv(GL_COLOR, 0, black);
-    }
-    glBlitFramebuffer(0, 0, picture.width, picture.height, from.x, from.y, to.x, to.y,
-                      GL_COLOR_BUFFER_BIT, size == picture ? GL_NEAREST : GL_LINEAR);
+    if (size != picture || !CopyWhole(size)) Blit(size, picture);
     SDL_GL_SwapWindow(window);
     glBindFramebuffer(GL_FRAMEBUFFER, Surface::Framebuffer());
 }

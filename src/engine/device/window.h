@@ -6,8 +6,13 @@
 
 namespace talvoro::Window {
 
-// Opens a window of that size, or with none fills the screen. Call it before anything is drawn.
-// Throws DeviceError when there is no display.
+// Connects to the display and takes as Display::NativeSize() the window's size, or with none the
+// screen's: what the game needs to know before its window opens, which takes long. Throws
+// DeviceError when there is no display.
+void OpenDisplay(std::optional<PixelSize> size);
+
+// Opens a window of that size, or with none fills the screen, connecting first unless that was
+// done. Call it before anything is drawn. Throws DeviceError when there is no display.
 void Open(const char* title, std::optional<PixelSize> size);
 
 // A window that nobody sees, for drawing with no display.

@@ -48,7 +48,10 @@ public:
 
     // Has what lies near the views read its pictures ahead. Only a frame that draws needs it.
     void Prepare() {
-        if (Clock::Frame() % kPrepareEvery != 0) return;
+        if (Clock::Frame() % kPrepareEvery == 0) PrepareNow();
+    }
+
+    void PrepareNow() {
         near_.clear();
         for (const Camera* camera : Camera::Running()) {
             RendererIndex::Get().Search(Widened(camera->GetFrustum()), camera->layers, near_);
@@ -177,6 +180,11 @@ void UpdateVisibility() {
 
 void ExpectView(const Frustum& view) {
     TheVisibility().Expect(view);
+}
+
+void ReadAheadInView() {
+    TheVisibility().PrepareNow();
+    Picture::ReadAhead();
 }
 
 void DrawCameras() {

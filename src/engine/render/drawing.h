@@ -15,6 +15,10 @@ void UpdateVisibility();
 // they are near the cameras'. Holds for this frame.
 void ExpectView(const Frustum& view);
 
+// Starts reading, in the background, the pictures near what the cameras see now. Needs no display:
+// a scene made before the window opens has them read meanwhile.
+void ReadAheadInView();
+
 // Draws what every camera sees, with its effects. Changes nothing in the game.
 void DrawCameras();
 

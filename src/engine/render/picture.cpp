@@ -122,6 +122,16 @@ constexpr std::int64_t kSweepEvery = 60;
 
 std::deque<PictureTexture*> waiting;
 
+// Starts reading the next few that wait, as many at once as memory allows.
+void ReadNextFew() {
+    long pixels = 0;
+    for (std::size_t i = 0; i < std::min(waiting.size(), kReadAtOnce); ++i) {
+        pixels += long{waiting[i]->Width()} * waiting[i]->Height();
+        if (i > 0 && pixels > kPixelsAtOnce) break;
+        waiting[i]->ReadAhead();
+    }
+}
+
 // The index lists a picture's pixels before its size, and that before its pivot.
 Pictures ReadIndex() {
     Pictures pictures;
@@ -212,16 +222,16 @@ void Picture::LoadAhead() {
     std::erase_if(waiting, [](const PictureTexture* each) { return !each->asked; });
     const auto end = std::chrono::steady_clock::now() + kLoadAheadTime;
     while (!waiting.empty() && std::chrono::steady_clock::now() < end) {
-        long pixels = 0;
-        for (std::size_t i = 0; i < std::min(waiting.size(), kReadAtOnce); ++i) {
-            pixels += long{waiting[i]->Width()} * waiting[i]->Height();
-            if (i > 0 && pixels > kPixelsAtOnce) break;
-            waiting[i]->ReadAhead();
-        }
+        ReadNextFew();
         if (waiting.front()->IsBeingRead()) return;
         waiting.front()->Handle();
         waiting.pop_front();
     }
+}
+
+void Picture::ReadAhead() {
+    std::erase_if(waiting, [](const PictureTexture* each) { return !each->asked; });
+    ReadNextFew();
 }
 
 void Picture::ReleaseAll() {

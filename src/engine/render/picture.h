@@ -27,6 +27,8 @@ struct Picture {
     // Reads, in the background, a few of the pictures that are expected but not drawn yet, so that
     // they don't hold up the frame that first shows them, and lets go of those long unused.
     static void LoadAhead();
+    // Only starts reading the next few of them, which needs no device.
+    static void ReadAhead();
     static void ReleaseAll();
     // How many times a draw has had to wait for a picture to be read, since the program began.
     static int LateReads();

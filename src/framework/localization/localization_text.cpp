@@ -1,22 +1,31 @@
 #include "framework/localization/localization_text.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui_text.h"
 
 namespace talvoro {
 
+// The tables are JSON, read here by a JSON reader: the scene reader takes many times as long, and
+// all ten tables are read before the first frame.
 Asset<LocalizationConfig> LocalizationConfig::Load(const std::string& suffix) {
     const std::string path = "text/Tables/" + suffix + ".json";
-    if (!content::Exists(path)) return nullptr;
-
-    const Node table = content::ReadYaml(path);
-    auto config = std::make_shared<LocalizationConfig>();
-    config->language = LanguageFromCode(table.At("language").Text());
-    for (const Node& entry : table.At("dataList").Items()) {
-        config->dataList.push_back({entry.At("name").Text(), entry.At("value").Text()});
+    const std::optional<std::string> text = content::ReadText(path);
+    if (!text) return nullptr;
+    try {
+        const nlohmann::json table = nlohmann::json::parse(*text);
+        auto config = std::make_shared<LocalizationConfig>();
+        config->language = LanguageFromCode(table.at("language").get<std::string>());
+        for (const nlohmann::json& entry : table.at("dataList")) {
+            config->dataList.push_back(
+                {entry.at("name").get<std::string>(), entry.at("value").get<std::string>()});
+        }
+        return config;
+    } catch (const nlohmann::json::exception& error) {
+        throw ContentError("content/" + path + ": " + error.what());
     }
-    return config;
 }
 
 void LocalizationText::Describe(Schema<LocalizationText>& schema) {

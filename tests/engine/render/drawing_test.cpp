@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <thread>
 
 #include "engine/core/content.h"
 #include "engine/core/random.h"
@@ -434,6 +435,29 @@ TEST_F(Drawing, TellsObjectsWhenTheyComeIntoViewWithNoDisplay) {
     }
     EXPECT_FALSE(moth);
     EXPECT_FALSE(Surface::HasContext());
+}
+
+TEST_F(Drawing, PicturesInViewAreReadWithNoDisplaySoThatTheFirstFrameWaitsForNone) {
+    Load(R"(
+- {name: Eye, at: [0, 0, -40], Camera: {}}
+- {name: Near, Sprite: {picture: menu/logo}}
+- {name: Far, at: [500, 0], Sprite: {picture: results/meadow}}
+)");
+    ReadAheadInView();
+    const Picture::Drawn drawn = Painter::DrawnIn({});
+    const Picture& near = *At<Sprite>("Near").picture;
+    // It is read on another thread, in real time.
+    for (int wait = 0; wait < 2000 && !near.Ready(drawn); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(near.Ready(drawn));
+    EXPECT_FALSE(At<Sprite>("Far").picture->Ready(drawn));
+    EXPECT_FALSE(Surface::HasContext());
+
+    const int before = Picture::LateReads();
+    Step();
+    DrawFrame();
+    EXPECT_EQ(Picture::LateReads(), before);
 }
 
 TEST_F(Drawing, TheIndexFindsExactlyWhatTheCameraSees) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/core/content.h"
@@ -6,6 +8,7 @@
 #include "engine/ui/ui_text.h"
 #include "framework/localization/captions.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/localization/localization_text.h"
 #include "framework/localization/localized_sprites.h"
 #include "support/stage.h"
 
@@ -98,6 +101,31 @@ TEST_F(LocalizationTest, TheJsonTableSwitchesAndSurvivesBadFiles) {
     }
     manager.LoadLocalizedText("missing.json");
     EXPECT_TRUE(Logged("Cannot find file!"));
+}
+
+TEST_F(LocalizationTest, ATextTableReadsAsWrittenAndADamagedOneNamesItsFile) {
+    content::AddRoot(saveFolder, "scratch");
+    const auto write = [&](const char* json) {
+        Files::WriteWhole(saveFolder + "/text/Tables/XX.json", json);
+    };
+    write(R"({"language": "de-AT", "dataList": [{"name": "Back", "value": "Zur\u00fcck \"\n"},
+                                               {"name": "Empty", "value": ""}]})");
+    const Asset<LocalizationConfig> table = LocalizationConfig::Load("XX");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->language, Language::German);
+    ASSERT_EQ(table->dataList.size(), 2u);
+    EXPECT_EQ(table->dataList[0].value, "Zur\u00fcck \"\n");
+    EXPECT_EQ(table->dataList[1].value, "");
+
+    for (const char* damaged : {R"({"language": "de", "dataList": [{"name": "Back", "val)",
+                                R"({"language": "de", "dataList": [{"name": "Back", "value": 3}]})",
+                                R"({"dataList": []})", ""}) {
+        write(damaged);
+        EXPECT_THAT([] { LocalizationConfig::Load("XX"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("text/Tables/XX.json")))
+            << damaged;
+    }
+    EXPECT_FALSE(LocalizationConfig::Load("NoSuchTable"));
 }
 
 }  // namespace
