@@ -1,19 +1,25 @@
 #include "engine/device/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/device/parse_number.h"
 
 namespace talvoro::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kDraft = ".tmp";
 
 fs::path DataHome() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -27,6 +33,10 @@ fs::path& DataDirectorySlot() {
     return directory;
 }
 
+std::string Cause(int error) {
+    return std::strerror(error);
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -36,11 +46,64 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool WriteAndFlush(const fs::path& file, std::string_view bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
-    const bool flushed = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
-    return close(descriptor) == 0 && flushed;
+// Nothing when the bytes are on the disk, else why not.
+std::optional<std::string> WriteAndSync(const fs::path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0) return Cause(errno);
+    std::optional<std::string> failure;
+    if (!WriteAll(descriptor, bytes) || fsync(descriptor) != 0) failure = Cause(errno);
+    if (close(descriptor) != 0 && !failure) failure = Cause(errno);
+    return failure;
+}
+
+// A rename is on the disk once its folder is. Some file systems can't sync a folder, and say so.
+std::optional<std::string> SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return "can't open its folder: " + Cause(errno);
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(descriptor);
+    if (!synced) return "can't sync its folder: " + Cause(error);
+    return std::nullopt;
+}
+
+fs::path DraftOf(const fs::path& file) {
+    static std::atomic<unsigned> count;
+    return file.string() + std::string(kDraft) + "." + std::to_string(getpid()) + "." +
+           std::to_string(count++);
+}
+
+std::optional<std::string> Replace(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;  // a folder that can't be made shows when the draft is opened
+    fs::create_directories(file.parent_path(), ignored);
+    const fs::path draft = DraftOf(file);
+    auto failure = WriteAndSync(draft, bytes);
+    if (!failure && rename(draft.c_str(), file.c_str()) != 0) failure = Cause(errno);
+    if (failure) {
+        unlink(draft.c_str());
+        return failure;
+    }
+    return SyncFolder(file.parent_path());
+}
+
+// The process whose draft this is, when the name says; 0 for a draft of an older build, which
+// named it by the file alone.
+std::optional<pid_t> DraftOwner(const std::string& name) {
+    const size_t draft = name.rfind(kDraft);
+    if (draft == std::string::npos) return std::nullopt;
+    const std::string_view tail = std::string_view(name).substr(draft + kDraft.size());
+    if (tail.empty()) return 0;
+    const size_t dot = tail.find('.', 1);
+    if (tail[0] != '.' || dot == std::string_view::npos) return std::nullopt;
+    const auto owner = ParseNumber<int>(tail.substr(1, dot - 1));
+    if (!owner || *owner <= 0 || !ParseNumber<unsigned>(tail.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    return *owner;
+}
+
+bool IsGone(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -65,14 +128,21 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 bool WriteWhole(const fs::path& file, std::string_view bytes) {
-    std::error_code ignored;  // a folder that can't be made shows when the file is opened
-    fs::create_directories(file.parent_path(), ignored);
-    const fs::path draft = file.string() + ".tmp";
-    if (WriteAndFlush(draft, bytes) && rename(draft.c_str(), file.c_str()) == 0) return true;
+    const auto failure = Replace(file, bytes);
+    if (failure) LogError("Can't write " + file.string() + ": " + *failure);
+    return !failure;
+}
 
-    LogError("Can't write " + file.string() + ": " + std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
+void RemoveStrayDrafts(const fs::path& folder) {
+    // A draft of an older build may be in the middle of its write; give it a while.
+    const auto oldEnough = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const auto owner = DraftOwner(entry.path().filename().string());
+        if (!owner || !entry.is_regular_file(error)) continue;
+        const bool stray = *owner == 0 ? entry.last_write_time(error) < oldEnough : IsGone(*owner);
+        if (stray) fs::remove(entry.path(), error);
+    }
 }
 
 }  // namespace talvoro::Files

@@ -15,8 +15,13 @@ void SetDataDirectory(const std::filesystem::path& directory);
 // The bytes of a regular file; nothing when it is missing or can't be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-// Replaces a file whole or not at all, whenever the process dies or the disk fills up, and creates
-// the folders on the way. A failure is logged.
+// Replaces a file whole or not at all, whenever the process dies, the power goes or the disk fills
+// up, and creates the folders on the way. Each write has a draft of its own beside the file, so
+// that two copies of the game may write one file at once: the last whole write wins. A failure is
+// logged.
 bool WriteWhole(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the drafts in `folder` that nothing will finish: those of a process that is gone.
+void RemoveStrayDrafts(const std::filesystem::path& folder);
 
 }  // namespace talvoro::Files

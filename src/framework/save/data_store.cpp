@@ -38,7 +38,9 @@ std::unique_ptr<DataStore> DataStore::instance;
 void DataStore::Init() {
     if (instance) return;
     instance = std::make_unique<DataStore>();
-    instance->dsImpl = std::make_unique<DS_Android>();
+    auto backend = std::make_unique<DS_Android>();
+    Files::RemoveStrayDrafts(backend->FileOf("").parent_path());
+    instance->dsImpl = std::move(backend);
 }
 
 IDataStoreInterface& DataStore::Backend() {
