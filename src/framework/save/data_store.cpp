@@ -43,9 +43,26 @@ void DataStore::Init() {
     instance->dsImpl = std::move(backend);
 }
 
+void DataStore::Close() {
+    instance.reset();
+}
+
 IDataStoreInterface& DataStore::Backend() {
     Init();
     return *instance->dsImpl;
+}
+
+std::optional<std::string>& DataStore::Text(std::string_view key) {
+    IDataStoreInterface& backend = Backend();
+    auto& records = instance->records;
+    auto found = records.find(key);
+    if (found == records.end()) found = records.emplace(key, backend.Read(key)).first;
+    return found->second;
+}
+
+void DataStore::Keep(std::string_view key, std::string text) {
+    Backend().Write(key, text);
+    instance->records.insert_or_assign(std::string(key), std::move(text));
 }
 
 }  // namespace talvoro

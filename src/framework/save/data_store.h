@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,9 @@ private:
     std::filesystem::path _path;
 };
 
-// Records by key. Nothing is cached: a record is read whole, changed, and written back whole.
+// Records by key. The session's records live here, and the files are their copy: every read sees
+// what was last written, whether or not the disk took it. A record is read whole, changed, and
+// written back whole.
 //
 //     auto story = DataStore::ReadOrNew<CutSceneStateConfig>(SaveKey::CutScene);
 class DataStore {
@@ -64,10 +67,13 @@ public:
     // Opens the store in the data directory, once. Reading or writing does so too.
     static void Init();
 
+    // Forgets: the next read takes the files as they are now.
+    static void Close();
+
     // Nothing when the file is missing or damaged.
     template <class Record>
     static std::optional<Record> Read(std::string_view key) {
-        const auto text = Backend().Read(key);
+        const auto& text = Text(key);
         return text ? FromJson<Record>(*text) : std::nullopt;
     }
 
@@ -79,14 +85,17 @@ public:
 
     template <class Record>
     static void Write(std::string_view key, const Record& record) {
-        Backend().Write(key, ToJson(record));
+        Keep(key, ToJson(record));
     }
 
 private:
     static IDataStoreInterface& Backend();
+    static std::optional<std::string>& Text(std::string_view key);
+    static void Keep(std::string_view key, std::string text);
 
     static std::unique_ptr<DataStore> instance;
     std::unique_ptr<IDataStoreInterface> dsImpl;
+    std::map<std::string, std::optional<std::string>, std::less<>> records;
 };
 
 }  // namespace talvoro

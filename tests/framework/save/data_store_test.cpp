@@ -20,8 +20,10 @@ using Storage = StorageLoadAndSave;
 
 class SaveTest : public Stage {
 protected:
+    // Writes a file behind the game's back, and has the store read the files again.
     static void Plant(std::string_view key, std::string_view text) {
-        DS_Android().Write(key, text);
+        DataStore::Close();
+        Files::WriteWhole(DS_Android().FileOf(key), HexEncoding::ToHexString(text));
     }
 
     // Whatever the file holds, what is read can be written and read again unchanged.
@@ -112,18 +114,28 @@ TEST_F(SaveTest, WildValuesGiveWayToTheDefaults) {
     EXPECT_TRUE(Storage::LoadBoxTimeRecord(true).boxRecordList.empty());
 }
 
-TEST_F(SaveTest, AFullDiskIsLoggedAndLeavesTheOldRecord) {
+TEST_F(SaveTest, OnAFullDiskPlayGoesOnFromMemoryAndTheOldFileStays) {
     Storage::SaveDeathCountData({1});
+    const auto file = DS_Android().FileOf(SaveKey::DeathCountInfo);
+    const std::string old = Files::Read(file).value();
+
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit roomy;
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{5, roomy.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
-    Storage::SaveDeathCountData({2});
+    for (int count = 2; count <= 4; ++count) {
+        Storage::SaveDeathCountData({count});
+        EXPECT_EQ(Storage::LoadDeathCountData().count, count);
+    }
     setrlimit(RLIMIT_FSIZE, &roomy);
-
-    EXPECT_EQ(Storage::LoadDeathCountData().count, 1);
+    EXPECT_EQ(Files::Read(file), old);
     EXPECT_TRUE(Logged("DeathCountInfo.dat"));
+
+    // The next write tries again.
+    Storage::SaveDeathCountData({5});
+    DataStore::Close();
+    EXPECT_EQ(Storage::LoadDeathCountData().count, 5);
 }
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {

@@ -88,6 +88,7 @@ TEST_P(DamagedSaves, LeaveTheMenusAndTheOtherRecordsWhole) {
     DS_Android store;
     for (const std::string& damaged : Damaged(records.at(key))) {
         SCOPED_TRACE(damaged.substr(0, 80));
+        DataStore::Close();
         for (const auto& [name, text] : records) store.Write(name, text);
         ASSERT_TRUE(Files::WriteWhole(store.FileOf(key), HexEncoding::ToHexString(damaged)));
         OpenMenu();
