@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/device/parse_number.h"
@@ -117,14 +117,52 @@ void SetDataDirectory(const fs::path& directory) {
     DataDirectorySlot() = normal.has_filename() ? normal : normal.parent_path();
 }
 
+FileRead ReadUpTo(const fs::path& file, std::size_t limit) {
+    using enum FileRead::Status;
+    // Not blocking, so that a pipe in the file's place can't hold the game up.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) {
+        if (errno == ENOENT) return {};
+        return {.status = Unreadable, .cause = Cause(errno)};
+    }
+    FileRead found{.status = Read};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        found = {.status = Unreadable, .cause = Cause(errno)};
+    } else if (!S_ISREG(status.st_mode)) {
+        found = {.status = Unreadable, .cause = "it is not a file"};
+    } else if (static_cast<std::size_t>(status.st_size) > limit) {
+        found = {.status = TooLarge, .cause = std::to_string(status.st_size) + " bytes"};
+    } else {
+        // The file may grow while it is read: no more than one byte past the limit is taken.
+        found.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+        std::size_t length = 0;
+        for (;;) {
+            if (length == found.bytes.size()) {
+                if (length > limit) break;
+                found.bytes.resize(std::min(limit + 1, 2 * length));
+            }
+            const ssize_t got = read(descriptor, &found.bytes[length], found.bytes.size() - length);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                if (got < 0) found = {.status = Unreadable, .cause = Cause(errno)};
+                break;
+            }
+            length += static_cast<std::size_t>(got);
+        }
+        if (found.status == Read && length > limit) {
+            found = {.status = TooLarge, .cause = "more than " + std::to_string(limit) + " bytes"};
+        }
+        found.bytes.resize(found.status == Read ? length : 0);
+    }
+    close(descriptor);
+    return found;
+}
+
 std::optional<std::string> Read(const fs::path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return bytes;
+    FileRead found = ReadUpTo(file, std::string().max_size() - 1);
+    if (found.status != FileRead::Status::Read) return std::nullopt;
+    return std::move(found.bytes);
 }
 
 bool WriteWhole(const fs::path& file, std::string_view bytes) {

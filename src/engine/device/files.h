@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,18 @@ namespace talvoro::Files {
 // home, unless told otherwise. It need not exist yet.
 const std::filesystem::path& DataDirectory();
 void SetDataDirectory(const std::filesystem::path& directory);
+
+// What reading a file found. A file that is there but can't be read now (no permission, an I/O
+// error, a folder in its place) is told apart from one that isn't there at all.
+struct FileRead {
+    enum class Status { Read, Missing, Unreadable, TooLarge };
+    Status status = Status::Missing;
+    std::string bytes;  // the whole file, when read
+    std::string cause;  // why not, for the log
+};
+
+// A regular file read whole, unless it holds more than `limit` bytes: then nothing of it is read.
+FileRead ReadUpTo(const std::filesystem::path& file, std::size_t limit);
 
 // The bytes of a regular file; nothing when it is missing or can't be read.
 std::optional<std::string> Read(const std::filesystem::path& file);

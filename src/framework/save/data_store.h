@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -28,11 +29,18 @@ inline constexpr std::string_view ComicUnlocked = "ComicUnlocked";
 inline constexpr std::string_view CurrentLanguage = "CurrentLanguage";
 }  // namespace SaveKey
 
+// What a backend holds under a key: its text, nothing, or a record that is there but can't be
+// read now (which is not the same as none: it must not be written over).
+struct StoredText {
+    std::optional<std::string> text;
+    bool unreadable = false;
+};
+
 // Somewhere to keep texts by key.
 class IDataStoreInterface {
 public:
     virtual ~IDataStoreInterface() = default;
-    virtual std::optional<std::string> Read(std::string_view key) = 0;
+    virtual StoredText Read(std::string_view key) = 0;
     virtual void Write(std::string_view key, std::string_view value) = 0;
 };
 
@@ -44,12 +52,15 @@ struct HexEncoding {
     static std::string FromHexString(std::string_view hexString);
 };
 
-// One scrambled file to a key.
+// One scrambled file to a key. A file larger than any record could be is not read, and reads as
+// damaged.
 class DS_Android : public IDataStoreInterface {
 public:
+    static constexpr std::size_t kLargestRecord = 1 << 20;  // real ones are under 8 KB
+
     DS_Android();
 
-    std::optional<std::string> Read(std::string_view key) override;
+    StoredText Read(std::string_view key) override;
     void Write(std::string_view key, std::string_view value) override;
     std::filesystem::path FileOf(std::string_view key) const;
 
@@ -70,7 +81,7 @@ public:
     // Forgets: the next read takes the files as they are now.
     static void Close();
 
-    // Nothing when the file is missing or damaged.
+    // Nothing when the file is missing, damaged or can't be read.
     template <class Record>
     static std::optional<Record> Read(std::string_view key) {
         const auto& text = Text(key);
@@ -89,13 +100,19 @@ public:
     }
 
 private:
+    struct Entry {
+        std::optional<std::string> text;
+        bool unreadable = false;  // its file is never written
+    };
+
     static IDataStoreInterface& Backend();
-    static std::optional<std::string>& Text(std::string_view key);
+    static Entry& EntryOf(std::string_view key);
+    static const std::optional<std::string>& Text(std::string_view key);
     static void Keep(std::string_view key, std::string text);
 
     static std::unique_ptr<DataStore> instance;
     std::unique_ptr<IDataStoreInterface> dsImpl;
-    std::map<std::string, std::optional<std::string>, std::less<>> records;
+    std::map<std::string, Entry, std::less<>> records;
 };
 
 }  // namespace talvoro

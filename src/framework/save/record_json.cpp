@@ -190,6 +190,33 @@ bool Decode(const nlohmann::json& json, T& value, Range range = kCount) {
     }
 }
 
+// Records nest a few levels deep. Deeper text is damage, and not worth the parser's time.
+bool NestsTooDeep(std::string_view text) {
+    constexpr int kDeepest = 16;
+    int depth = 0;
+    bool quoted = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (quoted) {
+            escaped = !escaped && character == '\\';
+            quoted = escaped || character != '"';
+        } else if (character == '"') {
+            quoted = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > kDeepest) return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The unordered kind, because the ordered one copies recursively, however deep the text nests.
+nlohmann::json Parse(std::string_view text) {
+    if (NestsTooDeep(text)) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
 }  // namespace
 
 template <class Record>
@@ -200,8 +227,7 @@ std::string ToJson(const Record& record) {
 
 template <class Record>
 std::optional<Record> FromJson(std::string_view text) {
-    // The unordered kind, because the ordered one copies recursively, however deep the text nests.
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Parse(text);
     Record record;
     if (!Decode(json, record)) return std::nullopt;
     return record;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ namespace talvoro {
 namespace {
 
 namespace fs = std::filesystem;
+using Status = Files::FileRead::Status;
 
 class FilesTest : public Stage {
 protected:
@@ -56,6 +58,36 @@ protected:
 
     const std::string folder = saveFolder + "/files";  // the game keeps its preferences beside it
 };
+
+TEST_F(FilesTest, AFileLargerThanTheLimitIsRefusedUnreadAndOthersSayWhyTheyCantBeRead) {
+    constexpr size_t kLimit = 1000;
+    const fs::path file = folder + "/record";
+    const std::pair<std::uintmax_t, Status> sizes[] = {
+        {0, Status::Read},
+        {kLimit, Status::Read},
+        {kLimit + 1, Status::TooLarge},
+        {std::uintmax_t{100} << 30, Status::TooLarge},  // 100 GiB, of nothing but zeros
+    };
+    for (const auto& [size, status] : sizes) {
+        fs::remove(file);
+        std::ofstream(file).close();
+        fs::resize_file(file, size);
+        const Files::FileRead found = Files::ReadUpTo(file, kLimit);
+        EXPECT_EQ(found.status, status) << size;
+        EXPECT_EQ(found.bytes.size(), status == Status::Read ? size : 0) << size;
+    }
+
+    EXPECT_EQ(Files::ReadUpTo(folder + "/none", kLimit).status, Status::Missing);
+    const fs::path directory = folder + "/folder";
+    fs::create_directory(directory);
+    const fs::path pipe = folder + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const fs::path& unreadable : {directory, pipe}) {
+        const Files::FileRead found = Files::ReadUpTo(unreadable, kLimit);
+        EXPECT_EQ(found.status, Status::Unreadable) << unreadable;
+        EXPECT_FALSE(found.cause.empty());
+    }
+}
 
 TEST_F(FilesTest, TheDraftIsOnTheDiskBeforeItIsRenamedAndTheRenameAfter) {
     const fs::path file = folder + "/Save/record";

@@ -1,16 +1,19 @@
 #include "framework/save/data_store.h"
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/random.h"
 #include "engine/device/files.h"
 #include "framework/records/game_time_recorder.h"
 #include "framework/save/global_config.h"
 #include "framework/save/storage_load_and_save.h"
+#include "story/quests/story_flags.h"
 #include "support/stage.h"
 
 namespace talvoro {
@@ -45,6 +48,22 @@ protected:
     }
 };
 
+// Runs `act` in a child process that can't read a file of mode 000: as the user "nobody" when this
+// is root. Its exit status, or nothing when no such child could be had.
+std::optional<int> WithoutReadingWhatIsClosed(const std::function<int()>& act) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr gid_t kNobody = 65534;
+        const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 &&
+                                                setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        _exit(dropped ? std::min(act(), 100) : 101);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 101) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
 CollectionConfig Collected() {
     return {3,
             4,
@@ -66,7 +85,7 @@ TEST_F(SaveTest, FloatsAndTextBeyondAsciiReadBackEqual) {
     EXPECT_EQ(read.boxName, "Caffè 猫 🐈 \"\\");
     EXPECT_EQ(read.time, 42.123456f);
     EXPECT_TRUE(Storage::LoadBoxTimeRecord(false).boxRecordList.empty());
-    const std::string stored = DS_Android().Read(SaveKey::BoxTimeRecord).value();
+    const std::string stored = DS_Android().Read(SaveKey::BoxTimeRecord).text.value();
     for (const char byte : stored) {
         EXPECT_LT(static_cast<unsigned char>(byte), 128);
     }
@@ -87,7 +106,7 @@ TEST_F(SaveTest, DamagedFilesReadAsMissing) {
 
     Plant(SaveKey::GlobalConfig, R"({"debug":1})");
     GlobalConfig::SetOpenAllLevel(true);
-    EXPECT_EQ(DS_Android().Read(SaveKey::GlobalConfig),
+    EXPECT_EQ(DS_Android().Read(SaveKey::GlobalConfig).text,
               R"({"debug":false,"dynamicLoad":true,"cameraLimit":true,"openAllLevel":true})");
 }
 
@@ -138,6 +157,47 @@ TEST_F(SaveTest, OnAFullDiskPlayGoesOnFromMemoryAndTheOldFileStays) {
     EXPECT_EQ(Storage::LoadDeathCountData().count, 5);
 }
 
+TEST_F(SaveTest, ARecordThatCantBeReadIsNeverWrittenOverAndPlayGoesOnWithoutIt) {
+    namespace fs = std::filesystem;
+    DataStore::Write(SaveKey::CutScene, CutSceneStateConfig{.helpTurtleDone = true});
+    Storage::SaveCollectionData(Collected());
+    Storage::SaveCheckPointData({2, "Level1"});
+    DataStore::Close();
+    const DS_Android store;
+    const fs::path closed[] = {store.FileOf(SaveKey::CutScene),
+                               store.FileOf(SaveKey::CollectionInfo)};
+    std::vector<std::string> before;
+    for (const fs::path& file : closed) {
+        before.push_back(Files::Read(file).value());
+        fs::permissions(file, fs::perms::none);
+    }
+    // Everything else is open to everyone: the other files can be replaced.
+    for (fs::path folder = closed[0].parent_path(); folder != fs::temp_directory_path();
+         folder = folder.parent_path()) {
+        fs::permissions(folder, fs::perms::all);
+    }
+
+    const auto faults = WithoutReadingWhatIsClosed([&] {
+        int faults = ReadStory().helpTurtleDone;
+        SetStoryFlag(&CutSceneStateConfig::hasCarrot);
+        faults += !ReadStory().hasCarrot;
+        CollectionConfig collection = Storage::LoadCollectionData();
+        Storage::SetBoxIsPassed(collection, 1, 1, 1);
+        Storage::SaveCollectionData(collection);
+        Storage::InitGame();
+        Storage::SaveCheckPointData({5, "Level1"});
+        const auto told = std::ranges::count_if(
+            log, [](const std::string& line) { return line.starts_with("Can't read"); });
+        return faults + (told != 2);
+    });
+    if (!faults) GTEST_SKIP() << "no child process that can't read a file of mode 000";
+    EXPECT_EQ(*faults, 0) << "the story read wrong, or the log didn't say once a file";
+    for (size_t file = 0; file < std::size(closed); ++file) {
+        EXPECT_EQ(Files::Read(closed[file]), before[file]) << closed[file];
+    }
+    EXPECT_EQ(Storage::LoadCheckPointData().currentSaveID, 5);
+}
+
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
     const std::string versions[] = {std::string(40000, 'a'), std::string(9000, 'b')};
     DS_Android store;
@@ -160,7 +220,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
-        const auto stored = store.Read("Record");
+        const auto stored = store.Read("Record").text;
         ASSERT_TRUE(stored == versions[0] || stored == versions[1]) << "round " << round;
     }
 }

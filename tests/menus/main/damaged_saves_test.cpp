@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "engine/core/random.h"
@@ -95,12 +97,33 @@ TEST_P(DamagedSaves, LeaveTheMenusAndTheOtherRecordsWhole) {
         for (const auto& [name, text] : records) {
             // The play time saves itself as it goes.
             if (name != key && name != "GameTimeInfo") {
-                EXPECT_EQ(store.Read(name), text) << name;
+                EXPECT_EQ(store.Read(name).text, text) << name;
             }
         }
         VisitEveryScreen();
         EnterALevel();
     }
+}
+
+// Of nothing but zeros, which unmask to "[[[[...": far beyond any record, just beyond the bound,
+// and just within it.
+TEST_F(DamagedSaves, RecordsOfAnySizeAreReadOrRefusedAtOnce) {
+    const std::pair<const char*, std::uintmax_t> sizes[] = {
+        {"CollectionInfo", std::uintmax_t{100} << 30},
+        {"CheckPointInfo", DS_Android::kLargestRecord + 1},
+        {"CutScene", DS_Android::kLargestRecord},
+    };
+    const DS_Android store;
+    std::filesystem::create_directories(store.FileOf("").parent_path());
+    for (const auto& [key, size] : sizes) {
+        std::ofstream(store.FileOf(key)).close();
+        std::filesystem::resize_file(store.FileOf(key), size);
+    }
+    OpenMenu();
+    VisitEveryScreen();
+    EnterALevel();
+    EXPECT_TRUE(Logged("CollectionInfo.dat is damaged"));
+    EXPECT_TRUE(Logged("CheckPointInfo.dat is damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
