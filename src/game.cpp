@@ -30,6 +30,7 @@ void Game::Begin() {
 
 void Game::Quit() {
     ForEachRunning(Hook::Quit, [](Component& component) { component.OnQuit(); });
+    DataStore::Flush();
 }
 
 }  // namespace talvoro

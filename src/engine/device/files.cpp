@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/device/parse_number.h"
+#include "engine/device/replace.h"
 
 namespace talvoro::Files {
 namespace {
@@ -73,6 +74,8 @@ fs::path DraftOf(const fs::path& file) {
            std::to_string(count++);
 }
 
+}  // namespace
+
 std::optional<std::string> Replace(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;  // a folder that can't be made shows when the draft is opened
     fs::create_directories(file.parent_path(), ignored);
@@ -85,6 +88,8 @@ std::optional<std::string> Replace(const fs::path& file, std::string_view bytes)
     }
     return SyncFolder(file.parent_path());
 }
+
+namespace {
 
 // The process whose draft this is, when the name says; 0 for a draft of an older build, which
 // named it by the file alone.

@@ -34,6 +34,14 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 // logged.
 bool WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 
+// WriteWhole on a thread of its own, so that no frame waits for the disk. The writes of one file
+// keep their order; one that is still waiting when a newer one comes is dropped for it. A failure
+// is logged once, on the thread that writes next or waits, until a write of that file succeeds.
+void WriteWholeLater(const std::filesystem::path& file, std::string bytes);
+
+// Waits until every write asked of WriteWholeLater is done.
+void FinishWrites();
+
 // Removes the drafts in `folder` that nothing will finish: those of a process that is gone.
 void RemoveStrayDrafts(const std::filesystem::path& folder);
 

@@ -45,7 +45,7 @@ StoredText DS_Android::Read(std::string_view key) {
 }
 
 void DS_Android::Write(std::string_view key, std::string_view value) {
-    Files::WriteWhole(FileOf(key), HexEncoding::ToHexString(value));
+    Files::WriteWholeLater(FileOf(key), HexEncoding::ToHexString(value));
 }
 
 std::unique_ptr<DataStore> DataStore::instance;
@@ -58,7 +58,12 @@ void DataStore::Init() {
     instance->dsImpl = std::move(backend);
 }
 
+void DataStore::Flush() {
+    Files::FinishWrites();
+}
+
 void DataStore::Close() {
+    Flush();
     instance.reset();
 }
 

@@ -52,8 +52,8 @@ struct HexEncoding {
     static std::string FromHexString(std::string_view hexString);
 };
 
-// One scrambled file to a key. A file larger than any record could be is not read, and reads as
-// damaged.
+// One scrambled file to a key. Writes go to the disk on a thread of their own (Files::FinishWrites
+// waits for them). A file larger than any record could be is not read, and reads as damaged.
 class DS_Android : public IDataStoreInterface {
 public:
     static constexpr std::size_t kLargestRecord = 1 << 20;  // real ones are under 8 KB
@@ -78,7 +78,10 @@ public:
     // Opens the store in the data directory, once. Reading or writing does so too.
     static void Init();
 
-    // Forgets: the next read takes the files as they are now.
+    // Waits until every write is on the disk.
+    static void Flush();
+
+    // Flushes and forgets: the next read takes the files as they are now.
     static void Close();
 
     // Nothing when the file is missing, damaged or can't be read.

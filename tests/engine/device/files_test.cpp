@@ -91,6 +91,7 @@ TEST_F(FilesTest, AFileLargerThanTheLimitIsRefusedUnreadAndOthersSayWhyTheyCantB
 
 TEST_F(FilesTest, TheDraftIsOnTheDiskBeforeItIsRenamedAndTheRenameAfter) {
     const fs::path file = folder + "/Save/record";
+    Files::FinishWrites();  // the game's own, which would be heard too
     probing = true;
     ASSERT_TRUE(Files::WriteWhole(file, "whole"));
     probing = false;
@@ -146,6 +147,17 @@ TEST_F(FilesTest, OnlyDraftsThatNothingWillFinishAreRemoved) {
     for (const auto& [name, kept] : drafts) {
         EXPECT_EQ(fs::exists(folder + "/" + name), kept) << name;
     }
+}
+
+TEST_F(FilesTest, LaterWritesKeepTheirOrderAndAreDoneWhenWaitedFor) {
+    for (int version = 0; version < 50; ++version) {
+        Files::WriteWholeLater(folder + "/A", "A" + std::to_string(version));
+        Files::WriteWholeLater(folder + "/B", "B" + std::to_string(version));
+    }
+    Files::FinishWrites();
+    EXPECT_EQ(Files::Read(folder + "/A"), "A49");
+    EXPECT_EQ(Files::Read(folder + "/B"), "B49");
+    EXPECT_EQ(FolderList(), (std::vector<std::string>{"A", "B"}));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ CollectionConfig Collected() {
 
 TEST_F(SaveTest, AFileIsMaskedCompactJsonInTheSaveFolder) {
     Storage::SaveCheckPointData({4, "Level2", {{"Level1", 0}}});
+    DataStore::Flush();
     std::string bytes = Files::Read(saveFolder + "\\Save/CheckPointInfo.dat").value();
     for (char& byte : bytes) byte ^= HexEncoding::ZEROBYTE;
     EXPECT_EQ(bytes, R"({"currentSaveID":4,"currentSaveSceneName":"Level2",)"
@@ -85,6 +86,7 @@ TEST_F(SaveTest, FloatsAndTextBeyondAsciiReadBackEqual) {
     EXPECT_EQ(read.boxName, "Caffè 猫 🐈 \"\\");
     EXPECT_EQ(read.time, 42.123456f);
     EXPECT_TRUE(Storage::LoadBoxTimeRecord(false).boxRecordList.empty());
+    DataStore::Flush();
     const std::string stored = DS_Android().Read(SaveKey::BoxTimeRecord).text.value();
     for (const char byte : stored) {
         EXPECT_LT(static_cast<unsigned char>(byte), 128);
@@ -106,6 +108,7 @@ TEST_F(SaveTest, DamagedFilesReadAsMissing) {
 
     Plant(SaveKey::GlobalConfig, R"({"debug":1})");
     GlobalConfig::SetOpenAllLevel(true);
+    DataStore::Flush();
     EXPECT_EQ(DS_Android().Read(SaveKey::GlobalConfig).text,
               R"({"debug":false,"dynamicLoad":true,"cameraLimit":true,"openAllLevel":true})");
 }
@@ -135,6 +138,7 @@ TEST_F(SaveTest, WildValuesGiveWayToTheDefaults) {
 
 TEST_F(SaveTest, OnAFullDiskPlayGoesOnFromMemoryAndTheOldFileStays) {
     Storage::SaveDeathCountData({1});
+    DataStore::Flush();
     const auto file = DS_Android().FileOf(SaveKey::DeathCountInfo);
     const std::string old = Files::Read(file).value();
 
@@ -145,11 +149,16 @@ TEST_F(SaveTest, OnAFullDiskPlayGoesOnFromMemoryAndTheOldFileStays) {
     setrlimit(RLIMIT_FSIZE, &full);
     for (int count = 2; count <= 4; ++count) {
         Storage::SaveDeathCountData({count});
+        DataStore::Flush();
         EXPECT_EQ(Storage::LoadDeathCountData().count, count);
     }
     setrlimit(RLIMIT_FSIZE, &roomy);
     EXPECT_EQ(Files::Read(file), old);
-    EXPECT_TRUE(Logged("DeathCountInfo.dat"));
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.find("DeathCountInfo.dat") != std::string::npos;
+                                    }),
+              1);
 
     // The next write tries again.
     Storage::SaveDeathCountData({5});
@@ -186,6 +195,7 @@ TEST_F(SaveTest, ARecordThatCantBeReadIsNeverWrittenOverAndPlayGoesOnWithoutIt) 
         Storage::SaveCollectionData(collection);
         Storage::InitGame();
         Storage::SaveCheckPointData({5, "Level1"});
+        DataStore::Flush();
         const auto told = std::ranges::count_if(
             log, [](const std::string& line) { return line.starts_with("Can't read"); });
         return faults + (told != 2);
@@ -200,8 +210,8 @@ TEST_F(SaveTest, ARecordThatCantBeReadIsNeverWrittenOverAndPlayGoesOnWithoutIt) 
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
     const std::string versions[] = {std::string(40000, 'a'), std::string(9000, 'b')};
-    DS_Android store;
-    store.Write("Record", versions[0]);
+    const std::string record = saveFolder + "/Record";
+    Files::WriteWhole(record, versions[0]);
     Random random;
     for (int round = 0; round < 500; ++round) {
         int started[2];
@@ -210,7 +220,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             close(started[1]);
-            for (int turn = round;; ++turn) store.Write("Record", versions[turn % 2]);
+            for (int turn = round;; ++turn) Files::WriteWhole(record, versions[turn % 2]);
         }
         close(started[1]);
         char none;
@@ -220,7 +230,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
-        const auto stored = store.Read("Record").text;
+        const auto stored = Files::Read(record);
         ASSERT_TRUE(stored == versions[0] || stored == versions[1]) << "round " << round;
     }
 }

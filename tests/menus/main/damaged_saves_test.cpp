@@ -91,9 +91,12 @@ TEST_P(DamagedSaves, LeaveTheMenusAndTheOtherRecordsWhole) {
     for (const std::string& damaged : Damaged(records.at(key))) {
         SCOPED_TRACE(damaged.substr(0, 80));
         DataStore::Close();
-        for (const auto& [name, text] : records) store.Write(name, text);
+        for (const auto& [name, text] : records) {
+            Files::WriteWhole(store.FileOf(name), HexEncoding::ToHexString(text));
+        }
         ASSERT_TRUE(Files::WriteWhole(store.FileOf(key), HexEncoding::ToHexString(damaged)));
         OpenMenu();
+        DataStore::Flush();
         for (const auto& [name, text] : records) {
             // The play time saves itself as it goes.
             if (name != key && name != "GameTimeInfo") {
