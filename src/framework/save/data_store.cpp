@@ -67,6 +67,10 @@ void DataStore::Close() {
     instance.reset();
 }
 
+bool DataStore::IsAsStored(std::string_view key) {
+    return !EntryOf(key).written;
+}
+
 IDataStoreInterface& DataStore::Backend() {
     Init();
     return *instance->dsImpl;
@@ -89,6 +93,7 @@ const std::optional<std::string>& DataStore::Text(std::string_view key) {
 
 void DataStore::Keep(std::string_view key, std::string text) {
     Entry& entry = EntryOf(key);
+    entry.written = true;
     if (!entry.unreadable) Backend().Write(key, text);
     entry.text = std::move(text);
 }

@@ -102,15 +102,22 @@ public:
         Keep(key, ToJson(record));
     }
 
+    // The JSON text under a key: as last written, else as its file holds it.
+    static const std::optional<std::string>& Text(std::string_view key);
+
+    // True while nothing of this session has been written under the key: what it holds is the
+    // file's.
+    static bool IsAsStored(std::string_view key);
+
 private:
     struct Entry {
         std::optional<std::string> text;
         bool unreadable = false;  // its file is never written
+        bool written = false;
     };
 
     static IDataStoreInterface& Backend();
     static Entry& EntryOf(std::string_view key);
-    static const std::optional<std::string>& Text(std::string_view key);
     static void Keep(std::string_view key, std::string text);
 
     static std::unique_ptr<DataStore> instance;

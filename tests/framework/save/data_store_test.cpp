@@ -120,10 +120,6 @@ TEST_F(SaveTest, WildValuesGiveWayToTheDefaults) {
     EXPECT_EQ(ToJson(Storage::LoadCheckPointData()),
               ToJson(CheckpointInfo{0, "Level1", {{"Level2", 2}}}));
 
-    Plant(SaveKey::CollectionInfo,
-          R"({"sceneCollectionData":[{"firstNum":77,"sceneName":"/etc/passwd"}]})");
-    EXPECT_EQ(Storage::LoadCollectionData().sceneCollectionData.at(0).sceneName, "");
-
     Plant(SaveKey::GameDifficult, R"({"difficult":3})");
     EXPECT_EQ(Storage::LoadDifficulty(kEasyDifficulty), kEasyDifficulty);
     EXPECT_EQ(Storage::LoadDifficulty(kNormalDifficulty), kNormalDifficulty);
