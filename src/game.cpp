@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/game/game_init.h"
 #include "framework/game/scene_name.h"
+#include "framework/save/data_store.h"
 
 namespace talvoro {
 
@@ -19,6 +20,7 @@ Game::Game(std::uint64_t seed) {
 
 Game::~Game() {
     DestroyEverything();
+    DataStore::Close();
     Mixer::Close();
 }
 
@@ -28,6 +30,7 @@ void Game::Begin() {
 
 void Game::Quit() {
     ForEachRunning(Hook::Quit, [](Component& component) { component.OnQuit(); });
+    DataStore::Flush();
 }
 
 }  // namespace talvoro

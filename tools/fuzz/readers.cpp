@@ -71,6 +71,7 @@ void Plant(std::string_view key, std::string_view bytes) {
 // The input is the bytes of every save file at once, as a damaged disk or a player might leave
 // them.
 void ReadTheStore(std::string_view bytes) {
+    DataStore::Close();  // the last input's writes are done, and the store reads the files again
     for (const std::string_view key : kKeys) Plant(key, bytes);
 
     ExpectSound(Storage::LoadCheckPointData(), "LoadCheckPointData");

@@ -56,7 +56,7 @@ void Set(std::string_view key, Number value) {
     for (const auto& [name, number] : Loaded()) {
         fmt::format_to(std::back_inserter(text), "{}={}\n", name, number);
     }
-    Files::WriteWhole(File(), text);
+    Files::WriteWholeLater(File(), std::move(text));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "engine/core/content.h"
+#include "engine/device/files.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/background_read.h"
 #include "engine/scene/builder.h"
@@ -69,7 +70,8 @@ bool IsOrdinary(const Scene& scene) {
 void BringIn(std::string_view name, const Blueprint& blueprint, LoadMode mode) {
     if (mode == LoadMode::Replace) {
         Unload(IsOrdinary);
-        Clock::SetScale(1);  // a pause ends with its scene
+        Files::FinishWrites();  // what the old scene saved is on the disk before the next one runs
+        Clock::SetScale(1);     // a pause ends with its scene
     }
     Scene& scene = loaded.emplace_back(std::string(name));
     if (mode == LoadMode::Replace) SetActiveScene(scene);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,11 +29,18 @@ inline constexpr std::string_view ComicUnlocked = "ComicUnlocked";
 inline constexpr std::string_view CurrentLanguage = "CurrentLanguage";
 }  // namespace SaveKey
 
+// What a backend holds under a key: its text, nothing, or a record that is there but can't be
+// read now (which is not the same as none: it must not be written over).
+struct StoredText {
+    std::optional<std::string> text;
+    bool unreadable = false;
+};
+
 // Somewhere to keep texts by key.
 class IDataStoreInterface {
 public:
     virtual ~IDataStoreInterface() = default;
-    virtual std::optional<std::string> Read(std::string_view key) = 0;
+    virtual StoredText Read(std::string_view key) = 0;
     virtual void Write(std::string_view key, std::string_view value) = 0;
 };
 
@@ -43,12 +52,15 @@ struct HexEncoding {
     static std::string FromHexString(std::string_view hexString);
 };
 
-// One scrambled file to a key.
+// One scrambled file to a key. Writes go to the disk on a thread of their own (Files::FinishWrites
+// waits for them). A file larger than any record could be is not read, and reads as damaged.
 class DS_Android : public IDataStoreInterface {
 public:
+    static constexpr std::size_t kLargestRecord = 1 << 20;  // real ones are under 8 KB
+
     DS_Android();
 
-    std::optional<std::string> Read(std::string_view key) override;
+    StoredText Read(std::string_view key) override;
     void Write(std::string_view key, std::string_view value) override;
     std::filesystem::path FileOf(std::string_view key) const;
 
@@ -56,7 +68,9 @@ private:
     std::filesystem::path _path;
 };
 
-// Records by key. Nothing is cached: a record is read whole, changed, and written back whole.
+// Records by key. The session's records live here, and the files are their copy: every read sees
+// what was last written, whether or not the disk took it. A record is read whole, changed, and
+// written back whole.
 //
 //     auto story = DataStore::ReadOrNew<CutSceneStateConfig>(SaveKey::CutScene);
 class DataStore {
@@ -64,10 +78,16 @@ public:
     // Opens the store in the data directory, once. Reading or writing does so too.
     static void Init();
 
-    // Nothing when the file is missing or damaged.
+    // Waits until every write is on the disk.
+    static void Flush();
+
+    // Flushes and forgets: the next read takes the files as they are now.
+    static void Close();
+
+    // Nothing when the file is missing, damaged or can't be read.
     template <class Record>
     static std::optional<Record> Read(std::string_view key) {
-        const auto text = Backend().Read(key);
+        const auto& text = Text(key);
         return text ? FromJson<Record>(*text) : std::nullopt;
     }
 
@@ -79,14 +99,30 @@ public:
 
     template <class Record>
     static void Write(std::string_view key, const Record& record) {
-        Backend().Write(key, ToJson(record));
+        Keep(key, ToJson(record));
     }
 
+    // The JSON text under a key: as last written, else as its file holds it.
+    static const std::optional<std::string>& Text(std::string_view key);
+
+    // True while nothing of this session has been written under the key: what it holds is the
+    // file's.
+    static bool IsAsStored(std::string_view key);
+
 private:
+    struct Entry {
+        std::optional<std::string> text;
+        bool unreadable = false;  // its file is never written
+        bool written = false;
+    };
+
     static IDataStoreInterface& Backend();
+    static Entry& EntryOf(std::string_view key);
+    static void Keep(std::string_view key, std::string text);
 
     static std::unique_ptr<DataStore> instance;
     std::unique_ptr<IDataStoreInterface> dsImpl;
+    std::map<std::string, Entry, std::less<>> records;
 };
 
 }  // namespace talvoro

@@ -4,7 +4,7 @@
 
 namespace talvoro {
 
-// The stored debug switches. Every call goes to the disk.
+// The stored debug switches. Every call reads or writes the save store.
 struct GlobalConfig {
     static Struct_GlobalConfig GetConfig();
     static void SaveConfig(const Struct_GlobalConfig& config);

@@ -190,7 +190,70 @@ bool Decode(const nlohmann::json& json, T& value, Range range = kCount) {
     }
 }
 
+// Records nest a few levels deep. Deeper text is damage, and not worth the parser's time.
+bool NestsTooDeep(std::string_view text) {
+    constexpr int kDeepest = 16;
+    int depth = 0;
+    bool quoted = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (quoted) {
+            escaped = !escaped && character == '\\';
+            quoted = escaped || character != '"';
+        } else if (character == '"') {
+            quoted = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > kDeepest) return true;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The unordered kind, because the ordered one copies recursively, however deep the text nests.
+nlohmann::json Parse(std::string_view text) {
+    if (NestsTooDeep(text)) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+const nlohmann::json& Field(const nlohmann::json& object, const char* name) {
+    static const nlohmann::json none;
+    return object.is_object() && object.contains(name) ? object[name] : none;
+}
+
+// The first element of `list` that is `wanted`; null when there is none, or `list` is no list.
+const nlohmann::json* First(const nlohmann::json& list, const auto& wanted) {
+    if (!list.is_array()) return nullptr;
+    const auto found = std::ranges::find_if(list, wanted);
+    return found == list.end() ? nullptr : &*found;
+}
+
 }  // namespace
+
+CollectionConfig ReadCollection(std::string_view text, CollectionConfig known) {
+    const nlohmann::json json = Parse(text);
+    const nlohmann::json& scenes = Field(json, "sceneCollectionData");
+    for (SceneItemInfo& scene : known.sceneCollectionData) {
+        const nlohmann::json* stored = First(scenes, [&](const nlohmann::json& entry) {
+            return Field(entry, "firstNum") == scene.firstNum &&
+                   Field(entry, "boxNum") == scene.boxNum;
+        });
+        if (!stored) continue;
+        // A value of the wrong type leaves the one it would have replaced.
+        Decode(Field(*stored, "boxIsPassed"), scene.boxIsPassed);
+        const nlohmann::json& items = Field(*stored, "collectionData");
+        for (CollectionItem& item : scene.collectionData) {
+            const nlohmann::json* found = First(
+                items, [&](const nlohmann::json& entry) { return Field(entry, "ID") == item.ID; });
+            if (found) {
+                Decode(Field(*found, "isEat"), item.isEat);
+                Decode(Field(*found, "isSettlemented"), item.isSettlemented);
+            }
+        }
+    }
+    return known;
+}
 
 template <class Record>
 std::string ToJson(const Record& record) {
@@ -200,8 +263,7 @@ std::string ToJson(const Record& record) {
 
 template <class Record>
 std::optional<Record> FromJson(std::string_view text) {
-    // The unordered kind, because the ordered one copies recursively, however deep the text nests.
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Parse(text);
     Record record;
     if (!Decode(json, record)) return std::nullopt;
     return record;

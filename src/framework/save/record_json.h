@@ -20,4 +20,9 @@ std::string ToJson(const Record& record);
 template <class Record>
 std::optional<Record> FromJson(std::string_view text);
 
+// The collection record in a save file, read against `known`, the record of a player who has
+// nothing yet: scene by scene and item by item, what is well formed keeps its stored state, and
+// what is missing, unknown, repeated or of the wrong type keeps its state in `known`.
+CollectionConfig ReadCollection(std::string_view text, CollectionConfig known);
+
 }  // namespace talvoro

@@ -13,24 +13,10 @@ std::string_view BoxTimeKey(bool isHardMode) {
     return isHardMode ? SaveKey::BoxTimeRecord : SaveKey::BoxTimeRecord_EASY;
 }
 
-CollectionConfig DefaultCollection() {
-    return CollectionElementConfigAsset::Load()
-        .value_or(CollectionElementConfigAsset{})
-        .collectionConfig;
-}
-
-// Reading blanks a scene name that the game doesn't know; the default record has the right one.
-void RestoreSceneNames(CollectionConfig& config) {
-    auto& entries = config.sceneCollectionData;
-    if (std::ranges::find(entries, "", &SceneItemInfo::sceneName) == entries.end()) return;
-    for (const SceneItemInfo& known : DefaultCollection().sceneCollectionData) {
-        for (SceneItemInfo& entry : entries) {
-            if (entry.sceneName.empty() && entry.firstNum == known.firstNum &&
-                entry.boxNum == known.boxNum) {
-                entry.sceneName = known.sceneName;
-            }
-        }
-    }
+std::optional<CollectionConfig> DefaultCollection() {
+    auto asset = CollectionElementConfigAsset::Load();
+    if (!asset) return std::nullopt;
+    return std::move(asset->collectionConfig);
 }
 
 void ForgetCollected(CollectionConfig& config) {
@@ -76,10 +62,20 @@ void StorageLoadAndSave::SaveCheckPointData(const CheckpointInfo& info) {
     DataStore::Write(SaveKey::CheckPointInfo, info);
 }
 
+// What this session wrote is the game's own. A file is outside input: it is read against the
+// scenes, and its totals are counted again.
 CollectionConfig StorageLoadAndSave::LoadCollectionData() {
-    auto stored = DataStore::Read<CollectionConfig>(SaveKey::CollectionInfo);
-    if (!stored) return DefaultCollection();
-    RestoreSceneNames(*stored);
+    const std::string_view key = SaveKey::CollectionInfo;
+    auto known = DefaultCollection();
+    if (known && DataStore::IsAsStored(key)) {
+        const auto& text = DataStore::Text(key);
+        CollectionConfig read = ReadCollection(text.value_or(""), std::move(*known));
+        read.allCollectedElementNum = GetAllCollectionNum(read);
+        read.alreadyCollectedElementNum = GetAlreadyGetNum(read);
+        return read;
+    }
+    auto stored = DataStore::Read<CollectionConfig>(key);
+    if (!stored) return known.value_or(CollectionConfig{});
     return std::move(*stored);
 }
 

@@ -44,6 +44,7 @@ protected:
 TEST_F(PreferencesTest, SurviveARestartAndReadAsDefaultsWhenDamaged) {
     Preferences::SetInt("Lives", 9);
     Preferences::SetFloat("Loudness", 0.35f);
+    Files::FinishWrites();
     const std::string sound = Files::Read(Files::DataDirectory() / "preferences").value();
     RestartWith(sound);
     EXPECT_EQ(Preferences::GetInt("Lives"), 9);

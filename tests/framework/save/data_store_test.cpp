@@ -1,16 +1,19 @@
 #include "framework/save/data_store.h"
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/random.h"
 #include "engine/device/files.h"
 #include "framework/records/game_time_recorder.h"
 #include "framework/save/global_config.h"
 #include "framework/save/storage_load_and_save.h"
+#include "story/quests/story_flags.h"
 #include "support/stage.h"
 
 namespace talvoro {
@@ -20,8 +23,10 @@ using Storage = StorageLoadAndSave;
 
 class SaveTest : public Stage {
 protected:
+    // Writes a file behind the game's back, and has the store read the files again.
     static void Plant(std::string_view key, std::string_view text) {
-        DS_Android().Write(key, text);
+        DataStore::Close();
+        Files::WriteWhole(DS_Android().FileOf(key), HexEncoding::ToHexString(text));
     }
 
     // Whatever the file holds, what is read can be written and read again unchanged.
@@ -43,6 +48,22 @@ protected:
     }
 };
 
+// Runs `act` in a child process that can't read a file of mode 000: as the user "nobody" when this
+// is root. Its exit status, or nothing when no such child could be had.
+std::optional<int> WithoutReadingWhatIsClosed(const std::function<int()>& act) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr gid_t kNobody = 65534;
+        const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 &&
+                                                setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        _exit(dropped ? std::min(act(), 100) : 101);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 101) return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
 CollectionConfig Collected() {
     return {3,
             4,
@@ -52,6 +73,7 @@ CollectionConfig Collected() {
 
 TEST_F(SaveTest, AFileIsMaskedCompactJsonInTheSaveFolder) {
     Storage::SaveCheckPointData({4, "Level2", {{"Level1", 0}}});
+    DataStore::Flush();
     std::string bytes = Files::Read(saveFolder + "\\Save/CheckPointInfo.dat").value();
     for (char& byte : bytes) byte ^= HexEncoding::ZEROBYTE;
     EXPECT_EQ(bytes, R"({"currentSaveID":4,"currentSaveSceneName":"Level2",)"
@@ -64,7 +86,8 @@ TEST_F(SaveTest, FloatsAndTextBeyondAsciiReadBackEqual) {
     EXPECT_EQ(read.boxName, "Caffè 猫 🐈 \"\\");
     EXPECT_EQ(read.time, 42.123456f);
     EXPECT_TRUE(Storage::LoadBoxTimeRecord(false).boxRecordList.empty());
-    const std::string stored = DS_Android().Read(SaveKey::BoxTimeRecord).value();
+    DataStore::Flush();
+    const std::string stored = DS_Android().Read(SaveKey::BoxTimeRecord).text.value();
     for (const char byte : stored) {
         EXPECT_LT(static_cast<unsigned char>(byte), 128);
     }
@@ -85,7 +108,8 @@ TEST_F(SaveTest, DamagedFilesReadAsMissing) {
 
     Plant(SaveKey::GlobalConfig, R"({"debug":1})");
     GlobalConfig::SetOpenAllLevel(true);
-    EXPECT_EQ(DS_Android().Read(SaveKey::GlobalConfig),
+    DataStore::Flush();
+    EXPECT_EQ(DS_Android().Read(SaveKey::GlobalConfig).text,
               R"({"debug":false,"dynamicLoad":true,"cameraLimit":true,"openAllLevel":true})");
 }
 
@@ -95,10 +119,6 @@ TEST_F(SaveTest, WildValuesGiveWayToTheDefaults) {
         {"sceneName":"Loading","saveID":0},{"sceneName":"Level3","saveID":-5},{"sceneName":"Level2","saveID":2}]})");
     EXPECT_EQ(ToJson(Storage::LoadCheckPointData()),
               ToJson(CheckpointInfo{0, "Level1", {{"Level2", 2}}}));
-
-    Plant(SaveKey::CollectionInfo,
-          R"({"sceneCollectionData":[{"firstNum":77,"sceneName":"/etc/passwd"}]})");
-    EXPECT_EQ(Storage::LoadCollectionData().sceneCollectionData.at(0).sceneName, "");
 
     Plant(SaveKey::GameDifficult, R"({"difficult":3})");
     EXPECT_EQ(Storage::LoadDifficulty(kEasyDifficulty), kEasyDifficulty);
@@ -112,24 +132,82 @@ TEST_F(SaveTest, WildValuesGiveWayToTheDefaults) {
     EXPECT_TRUE(Storage::LoadBoxTimeRecord(true).boxRecordList.empty());
 }
 
-TEST_F(SaveTest, AFullDiskIsLoggedAndLeavesTheOldRecord) {
+TEST_F(SaveTest, OnAFullDiskPlayGoesOnFromMemoryAndTheOldFileStays) {
     Storage::SaveDeathCountData({1});
+    DataStore::Flush();
+    const auto file = DS_Android().FileOf(SaveKey::DeathCountInfo);
+    const std::string old = Files::Read(file).value();
+
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit roomy;
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{5, roomy.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
-    Storage::SaveDeathCountData({2});
+    for (int count = 2; count <= 4; ++count) {
+        Storage::SaveDeathCountData({count});
+        DataStore::Flush();
+        EXPECT_EQ(Storage::LoadDeathCountData().count, count);
+    }
     setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_EQ(Files::Read(file), old);
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.find("DeathCountInfo.dat") != std::string::npos;
+                                    }),
+              1);
 
-    EXPECT_EQ(Storage::LoadDeathCountData().count, 1);
-    EXPECT_TRUE(Logged("DeathCountInfo.dat"));
+    // The next write tries again.
+    Storage::SaveDeathCountData({5});
+    DataStore::Close();
+    EXPECT_EQ(Storage::LoadDeathCountData().count, 5);
+}
+
+TEST_F(SaveTest, ARecordThatCantBeReadIsNeverWrittenOverAndPlayGoesOnWithoutIt) {
+    namespace fs = std::filesystem;
+    DataStore::Write(SaveKey::CutScene, CutSceneStateConfig{.helpTurtleDone = true});
+    Storage::SaveCollectionData(Collected());
+    Storage::SaveCheckPointData({2, "Level1"});
+    DataStore::Close();
+    const DS_Android store;
+    const fs::path closed[] = {store.FileOf(SaveKey::CutScene),
+                               store.FileOf(SaveKey::CollectionInfo)};
+    std::vector<std::string> before;
+    for (const fs::path& file : closed) {
+        before.push_back(Files::Read(file).value());
+        fs::permissions(file, fs::perms::none);
+    }
+    // Everything else is open to everyone: the other files can be replaced.
+    for (fs::path folder = closed[0].parent_path(); folder != fs::temp_directory_path();
+         folder = folder.parent_path()) {
+        fs::permissions(folder, fs::perms::all);
+    }
+
+    const auto faults = WithoutReadingWhatIsClosed([&] {
+        int faults = ReadStory().helpTurtleDone;
+        SetStoryFlag(&CutSceneStateConfig::hasCarrot);
+        faults += !ReadStory().hasCarrot;
+        CollectionConfig collection = Storage::LoadCollectionData();
+        Storage::SetBoxIsPassed(collection, 1, 1, 1);
+        Storage::SaveCollectionData(collection);
+        Storage::InitGame();
+        Storage::SaveCheckPointData({5, "Level1"});
+        DataStore::Flush();
+        const auto told = std::ranges::count_if(
+            log, [](const std::string& line) { return line.starts_with("Can't read"); });
+        return faults + (told != 2);
+    });
+    if (!faults) GTEST_SKIP() << "no child process that can't read a file of mode 000";
+    EXPECT_EQ(*faults, 0) << "the story read wrong, or the log didn't say once a file";
+    for (size_t file = 0; file < std::size(closed); ++file) {
+        EXPECT_EQ(Files::Read(closed[file]), before[file]) << closed[file];
+    }
+    EXPECT_EQ(Storage::LoadCheckPointData().currentSaveID, 5);
 }
 
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
     const std::string versions[] = {std::string(40000, 'a'), std::string(9000, 'b')};
-    DS_Android store;
-    store.Write("Record", versions[0]);
+    const std::string record = saveFolder + "/Record";
+    Files::WriteWhole(record, versions[0]);
     Random random;
     for (int round = 0; round < 500; ++round) {
         int started[2];
@@ -138,7 +216,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             close(started[1]);
-            for (int turn = round;; ++turn) store.Write("Record", versions[turn % 2]);
+            for (int turn = round;; ++turn) Files::WriteWhole(record, versions[turn % 2]);
         }
         close(started[1]);
         char none;
@@ -148,7 +226,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
-        const auto stored = store.Read("Record");
+        const auto stored = Files::Read(record);
         ASSERT_TRUE(stored == versions[0] || stored == versions[1]) << "round " << round;
     }
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "engine/core/random.h"
@@ -88,18 +90,43 @@ TEST_P(DamagedSaves, LeaveTheMenusAndTheOtherRecordsWhole) {
     DS_Android store;
     for (const std::string& damaged : Damaged(records.at(key))) {
         SCOPED_TRACE(damaged.substr(0, 80));
-        for (const auto& [name, text] : records) store.Write(name, text);
+        DataStore::Close();
+        for (const auto& [name, text] : records) {
+            Files::WriteWhole(store.FileOf(name), HexEncoding::ToHexString(text));
+        }
         ASSERT_TRUE(Files::WriteWhole(store.FileOf(key), HexEncoding::ToHexString(damaged)));
         OpenMenu();
+        DataStore::Flush();
         for (const auto& [name, text] : records) {
             // The play time saves itself as it goes.
             if (name != key && name != "GameTimeInfo") {
-                EXPECT_EQ(store.Read(name), text) << name;
+                EXPECT_EQ(store.Read(name).text, text) << name;
             }
         }
         VisitEveryScreen();
         EnterALevel();
     }
+}
+
+// Of nothing but zeros, which unmask to "[[[[...": far beyond any record, just beyond the bound,
+// and just within it.
+TEST_F(DamagedSaves, RecordsOfAnySizeAreReadOrRefusedAtOnce) {
+    const std::pair<const char*, std::uintmax_t> sizes[] = {
+        {"CollectionInfo", std::uintmax_t{100} << 30},
+        {"CheckPointInfo", DS_Android::kLargestRecord + 1},
+        {"CutScene", DS_Android::kLargestRecord},
+    };
+    const DS_Android store;
+    std::filesystem::create_directories(store.FileOf("").parent_path());
+    for (const auto& [key, size] : sizes) {
+        std::ofstream(store.FileOf(key)).close();
+        std::filesystem::resize_file(store.FileOf(key), size);
+    }
+    OpenMenu();
+    VisitEveryScreen();
+    EnterALevel();
+    EXPECT_TRUE(Logged("CollectionInfo.dat is damaged"));
+    EXPECT_TRUE(Logged("CheckPointInfo.dat is damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, DamagedSaves,
