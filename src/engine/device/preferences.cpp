@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "engine/device/files.h"
 #include "engine/device/parse_number.h"
 
@@ -31,12 +32,25 @@ Values Parse(const std::string& text) {
     return values;
 }
 
+// A few lines in truth: a larger file is damaged, and is not read.
+constexpr std::size_t kLargest = 64 << 10;
+
+// A file that is there but can't be read is never written over: its settings come back once it
+// can be read again.
+bool unreadable = false;
+
 Values& Loaded() {
     static std::filesystem::path directory;
     static Values values;
     if (directory != Files::DataDirectory()) {
         directory = Files::DataDirectory();
-        values = Parse(Files::Read(File()).value_or(""));
+        const Files::FileRead found = Files::ReadUpTo(File(), kLargest);
+        unreadable = found.status == Files::FileRead::Status::Unreadable;
+        if (unreadable) {
+            LogError("Can't read " + File().string() + ": " + found.cause +
+                     ". It is left as it is, and changed settings are not saved.");
+        }
+        values = Parse(found.bytes);
     }
     return values;
 }
@@ -56,7 +70,7 @@ void Set(std::string_view key, Number value) {
     for (const auto& [name, number] : Loaded()) {
         fmt::format_to(std::back_inserter(text), "{}={}\n", name, number);
     }
-    Files::WriteWholeLater(File(), std::move(text));
+    if (!unreadable) Files::WriteWholeLater(File(), std::move(text));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/device/device.h"
 
+#include <filesystem>
+
 #include "engine/device/display.h"
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
+#include "support/closed_files.h"
 #include "support/stage.h"
 
 namespace talvoro {
@@ -55,6 +58,28 @@ TEST_F(PreferencesTest, SurviveARestartAndReadAsDefaultsWhenDamaged) {
         RestartWith(damaged);
         EXPECT_EQ(Preferences::GetFloat("Loudness", 1), 1) << damaged;
     }
+}
+
+TEST_F(PreferencesTest, AHugeFileIsNotReadAndOneThatCantBeReadIsNotWrittenOver) {
+    RestartWith("Loudness=0.5\n");
+    const auto file = [] { return Files::DataDirectory() / "preferences"; };
+    std::filesystem::resize_file(file(), 100ull << 30);  // sparse: costs the disk nothing
+    EXPECT_EQ(Preferences::GetFloat("Loudness", 1), 1);
+
+    RestartWith("Loudness=0.5\n");
+    std::filesystem::permissions(file(), std::filesystem::perms::none);
+    for (std::filesystem::path folder = file().parent_path();
+         folder != std::filesystem::temp_directory_path(); folder = folder.parent_path()) {
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    }
+    const auto faults = WithoutReadingWhatIsClosed([] {
+        Preferences::SetFloat("Loudness", 0.25f);
+        Files::FinishWrites();
+        return Preferences::GetFloat("Loudness", 1) == 0.25f ? 0 : 1;
+    });
+    if (!faults) GTEST_SKIP() << "no child process that can't read a file of mode 000";
+    EXPECT_EQ(*faults, 0) << "the setting wasn't kept for the session";
+    EXPECT_EQ(Files::Read(file()), "Loudness=0.5\n");
 }
 
 }  // namespace

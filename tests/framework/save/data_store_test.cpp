@@ -1,6 +1,5 @@
 #include "framework/save/data_store.h"
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "framework/save/global_config.h"
 #include "framework/save/storage_load_and_save.h"
 #include "story/quests/story_flags.h"
+#include "support/closed_files.h"
 #include "support/stage.h"
 
 namespace talvoro {
@@ -47,22 +47,6 @@ protected:
         }
     }
 };
-
-// Runs `act` in a child process that can't read a file of mode 000: as the user "nobody" when this
-// is root. Its exit status, or nothing when no such child could be had.
-std::optional<int> WithoutReadingWhatIsClosed(const std::function<int()>& act) {
-    const pid_t child = fork();
-    if (child == 0) {
-        constexpr gid_t kNobody = 65534;
-        const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 &&
-                                                setgid(kNobody) == 0 && setuid(kNobody) == 0);
-        _exit(dropped ? std::min(act(), 100) : 101);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 101) return std::nullopt;
-    return WEXITSTATUS(status);
-}
 
 CollectionConfig Collected() {
     return {3,
