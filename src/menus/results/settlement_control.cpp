@@ -20,10 +20,14 @@ void SettlementControl::Describe(Schema<SettlementControl>& schema) {
 
 void SettlementControl::OnBodyEnter(Collider& other) {
     if (!other.HasTag(TagName::Player)) return;
-    const CollectionElementManager& level = *GameManager::Instance().collectionElementManager;
-    config = level.config;
+    // A level without a register of collectibles counts the stored record, and is no box.
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
+    config = level ? level->config : StorageLoadAndSave::LoadCollectionData();
     if (isBox) {
-        result = StorageLoadAndSave::GetItemNumByBoxNum(config, level.sceneNum, level.boxNum, true);
+        if (level) {
+            result = StorageLoadAndSave::GetItemNumByBoxNum(config, level->sceneNum, level->boxNum,
+                                                            true);
+        }
     } else if (settleAccountItem) {
         result = StorageLoadAndSave::GetItemNumBySettleAccountType(
             config, settleAccountItem->type, settleAccountItem->tabIndex, true, false, true);

@@ -44,8 +44,10 @@ int TotalsPanel::Show(float seconds, const CollectionConfig& record, int deaths)
 }
 
 void CutScene_FinalSettleUI::OnStart() {
+    // The level's register where it keeps one, else the stored record.
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
     Show(GameTimeRecorder::Instance().ReadSpendTime(),
-         GameManager::Instance().collectionElementManager->config,
+         level ? level->config : StorageLoadAndSave::LoadCollectionData(),
          StorageLoadAndSave::LoadDeathCountData().count);
 }
 

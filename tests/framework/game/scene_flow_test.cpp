@@ -3,6 +3,7 @@
 #include "framework/game/check_point.h"
 #include "framework/game/game_init.h"
 #include "level/collectibles/collection_element_manager.h"
+#include "menus/results/settlement_control.h"
 #include "menus/results/settlement_toggle_group.h"
 #include "support/level.h"
 
@@ -109,7 +110,10 @@ TEST_F(SceneFlow, WithoutTheLevelsRegisterTheStoredRecordIsSettled) {
         float settlesAt;
     } const cases[] = {
         {"use: level/exit, with: {to: Level1_Box1}",
-         ", {use: level/settlement, at: [10, 0], with: {closes: 9}}", 10},
+         ", {use: level/settlement, at: [10, 0], with: {closes: 9}}, {name: Tally, at: [5, 0], "
+         "BoxVolume: {size: 2, isTrigger: true}, SettlementControl: {settleAccountItem: "
+         "/Settlement}}",
+         10},
         {"use: level/exit, with: {to: Level1_Box1, closes: 9}", "", 20},
     };
     for (const Case& one : cases) {
@@ -121,6 +125,12 @@ TEST_F(SceneFlow, WithoutTheLevelsRegisterTheStoredRecordIsSettled) {
         OpenWithDoor(one.door, one.more,
                      "sceneNum: 9}, ./GameManager: {CollectionElementManager: none");
         ASSERT_FALSE(Hub().collectionElementManager);
+        if (one.more[0]) {
+            PutCat(5);
+            Step(2);
+            EXPECT_EQ(At<SettlementControl>("/Tally").result,
+                      (SettleAccountsResult{.allNum = 2, .alreadyNum = 1, .unSettledNum = 1}));
+        }
         PutCat(one.settlesAt);
         const SettlementToggleGroup& screen = At<SettlementToggleGroup>("/Results");
         PlayUntil([&] { return screen.settlementCanvas->IsActive(); }, 3);
