@@ -1,5 +1,6 @@
 // The writer thread behind Files::WriteWholeLater.
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,19 +37,35 @@ struct Writer {
 
 void Serve(Writer& writer);
 
+Writer* processWriter = nullptr;
+pid_t processOwner = 0;
+
+// A fork waits until the writer is idle, and holds it so while it copies the process: the copy
+// must not catch the thread halfway through a write, or through the allocator's locks.
+void HoldForFork() {
+    if (processOwner != getpid()) return;
+    Writer& writer = *processWriter;
+    std::unique_lock lock(writer.mutex);
+    writer.done.wait(lock, [&] { return writer.jobs.empty() && !writer.writing; });
+    lock.release();
+}
+void LetGoAfterFork() {
+    if (processOwner == getpid()) processWriter->mutex.unlock();
+}
+
 // This process's writer, made with its thread when `start`. A forked child has none of its
 // parent's threads, nor may it trust the locks it copied: it gets a writer of its own. Writers are
 // never destroyed, so that a write under way when the program ends can't find its own gone.
 Writer* Current(bool start) {
-    static Writer* writer = nullptr;
-    static pid_t owner = 0;
-    if (owner != getpid()) {
+    [[maybe_unused]] static const bool forkHeld =
+        pthread_atfork(HoldForFork, LetGoAfterFork, nullptr) == 0;
+    if (processOwner != getpid()) {
         if (!start) return nullptr;
-        writer = new Writer;
-        owner = getpid();
-        std::thread(Serve, std::ref(*writer)).detach();
+        processWriter = new Writer;
+        processOwner = getpid();
+        std::thread(Serve, std::ref(*processWriter)).detach();
     }
-    return writer;
+    return processWriter;
 }
 
 void Serve(Writer& writer) {
