@@ -10,9 +10,9 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/content_list.h"
+#include "engine/device/files.h"
 
 namespace talvoro {
 namespace {
@@ -38,17 +38,6 @@ content::FileList ListFolder(const fs::path& folder) {
     return files;
 }
 
-// Whole or not at all: a build that is stopped leaves the old list, which then finds what changed.
-void WriteWhole(const fs::path& file, const std::string& text) {
-    const fs::path draft = file.parent_path() / ("." + file.filename().string() + ".draft");
-    {
-        std::ofstream stream(draft, std::ios::binary);
-        stream.exceptions(std::ios::failbit | std::ios::badbit);
-        stream << text << std::flush;
-    }
-    fs::rename(draft, file);
-}
-
 }  // namespace
 }  // namespace talvoro
 
@@ -59,8 +48,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        // Whole or not at all: a build that is stopped leaves the old list, which then finds what
+        // changed.
         const std::filesystem::path folder = argv[1];
-        WriteWhole(folder / content::kListName, content::WriteList(ListFolder(folder)));
+        if (!Files::WriteWhole(folder / content::kListName, content::WriteList(ListFolder(folder))))
+            return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "list_content: {}\n", error.what());
         return 1;
