@@ -98,6 +98,11 @@ SettleAccountsResult CollectionElementManager::SettleInLevel(eSettleAccountsType
     return counts;
 }
 
+CollectionConfig CollectionElementManager::RecordInLevel() {
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
+    return level ? level->config : Storage::LoadCollectionData();
+}
+
 void CollectionElementManager::CheckItemState() {
     SyncItems();
     config.allCollectedElementNum = Storage::GetAllCollectionNum(config);

@@ -37,6 +37,8 @@ public:
     // The same for the present point's stretch, in the level's record, or in the stored one where
     // the level keeps no register.
     static SettleAccountsResult SettleInLevel(eSettleAccountsType type, int index);
+    // The level's record, or the stored one where the level keeps no register.
+    static CollectionConfig RecordInLevel();
     int GetAlreadyCollectedElementNum() const { return config.alreadyCollectedElementNum; }
 
     // Brings the saved record in line with the open scene. For the bake; never run during play.

@@ -20,9 +20,9 @@ void SettlementControl::Describe(Schema<SettlementControl>& schema) {
 
 void SettlementControl::OnBodyEnter(Collider& other) {
     if (!other.HasTag(TagName::Player)) return;
-    // A level without a register of collectibles counts the stored record, and is no box.
+    // A level without a register of collectibles is no box.
     const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
-    config = level ? level->config : StorageLoadAndSave::LoadCollectionData();
+    config = CollectionElementManager::RecordInLevel();
     if (isBox) {
         if (level) {
             result = StorageLoadAndSave::GetItemNumByBoxNum(config, level->sceneNum, level->boxNum,

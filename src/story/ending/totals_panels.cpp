@@ -44,10 +44,7 @@ int TotalsPanel::Show(float seconds, const CollectionConfig& record, int deaths)
 }
 
 void CutScene_FinalSettleUI::OnStart() {
-    // The level's register where it keeps one, else the stored record.
-    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
-    Show(GameTimeRecorder::Instance().ReadSpendTime(),
-         level ? level->config : StorageLoadAndSave::LoadCollectionData(),
+    Show(GameTimeRecorder::Instance().ReadSpendTime(), CollectionElementManager::RecordInLevel(),
          StorageLoadAndSave::LoadDeathCountData().count);
 }
 
