@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/game_frames.h"
+#include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/device/window.h"
 #include "engine/scene/schema.h"
@@ -31,14 +32,29 @@ public:
     }
 };
 
+// The same for the focus: Lost, Gained or nothing heard before its ticks.
+class FocusWatch : public Component {
+public:
+    static inline std::string seen;
+
+    void OnFocus(bool focused) override { heard_ += focused ? 'G' : 'L'; }
+    void OnTick() override { seen += heard_.empty() ? "." : std::exchange(heard_, {}); }
+
+private:
+    std::string heard_;
+};
+
 namespace {
 
 class PlayFrameTest : public Stage {
 protected:
     PlayFrameTest() {
-        Register<JumpWatch>();
-        Object::Create()->Add<JumpWatch>();
+        Register<JumpWatch, FocusWatch>();
+        const Ref<Object> watcher = Object::Create();
+        watcher->Add<JumpWatch>();
+        watcher->Add<FocusWatch>();
         JumpWatch::seen.clear();
+        FocusWatch::seen.clear();
     }
 
     // Plays `seconds` at that many drawn frames a second, as a player's input would come: each
@@ -72,6 +88,17 @@ TEST_F(PlayFrameTest, APressAndAReleaseInOneLongFrameLandInTheGameFramesInWhichT
     Input::Feed(Control::Jump, false);
     PlayFrame(kGameFrame * 2);
     EXPECT_EQ(JumpWatch::seen, "PR") << "a tap shorter than a game frame is held for one";
+}
+
+TEST_F(PlayFrameTest, AChangeOfFocusComesInTheGameFrameInWhichItFell) {
+    PlayFrame(kGameFrame);  // the watch starts
+    FocusWatch::seen.clear();
+    Input::FeedTime(0.02);
+    Device::FeedFocus(false);
+    Input::FeedTime(0.04);
+    Device::FeedFocus(true);
+    PlayFrame(0.1f);
+    EXPECT_EQ(FocusWatch::seen, ".LG...");
 }
 
 // As a real window's pump takes them in. SDL stamps an event with the whole millisecond in which
