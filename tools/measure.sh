@@ -58,6 +58,9 @@ first_frames() {
 echo "Launch to first frame in a window (2 times a bare window)"
 first_frames
 
+echo "Presses at random moments in a window, that show in the drawn frame that took them in (all)"
+for rate in 60 30; do echo "  at $rate Hz: $(tools/measure/presses.sh build 40 $rate)"; done
+
 echo "Loading the largest level (300 ms)"
 echo "  $(build/measure load Level1)"
 

@@ -23,6 +23,12 @@ namespace talvoro {
 namespace {
 
 GameFrames gameFrames;
+DrawnFrames drawn;
+
+void BeginDrawnFrame(float seconds) {
+    ++drawn.count;
+    if (std::isfinite(seconds)) drawn.seconds += std::max(seconds, 0.0f);
+}
 
 // `inputUntil` is the end of the game frame, in seconds after the end of the drawn frame before.
 void RunFrame(float realSeconds, double inputUntil, bool draw) {
@@ -60,10 +66,12 @@ void RunFrame(float realSeconds, double inputUntil, bool draw) {
 }  // namespace
 
 void StepFrame(float realSeconds, bool draw) {
+    BeginDrawnFrame(realSeconds);
     RunFrame(realSeconds, std::numeric_limits<double>::infinity(), draw);
 }
 
 void PlayFrame(float seconds, bool draw) {
+    BeginDrawnFrame(seconds);
     const int count = gameFrames.Take(seconds);
     for (int frame = 1; frame <= count; ++frame) {
         RunFrame(kGameFrame, gameFrames.End(frame), draw && frame == count);
@@ -74,6 +82,10 @@ void PlayFrame(float seconds, bool draw) {
 
 double UnrunTime() {
     return gameFrames.Carry();
+}
+
+DrawnFrames DrawnSoFar() {
+    return drawn;
 }
 
 void DrawFrame() {

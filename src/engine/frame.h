@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace talvoro {
 
 // Runs one game frame that took `realSeconds`. Input events are delivered before it, and count
@@ -13,6 +15,14 @@ void PlayFrame(float seconds, bool draw = false);
 
 // Seconds of the drawn frames so far that no game frame has run yet.
 double UnrunTime();
+
+// The drawn frames so far, the one under way included, and the seconds that they stood for,
+// stalls and all: what the player saw, whatever the game frames made of it.
+struct DrawnFrames {
+    std::int64_t count = 0;
+    double seconds = 0;
+};
+DrawnFrames DrawnSoFar();
 
 // Draws the game as it stands, and changes nothing in it.
 void DrawFrame();

@@ -1,9 +1,15 @@
 #include "engine/frame.h"
 
+#include <SDL2/SDL.h>
+
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/game_frames.h"
+#include "engine/device/device.h"
 #include "engine/device/input.h"
+#include "engine/device/window.h"
 #include "engine/scene/schema.h"
 #include "support/stage.h"
 
@@ -26,14 +32,29 @@ public:
     }
 };
 
+// The same for the focus: Lost, Gained or nothing heard before its ticks.
+class FocusWatch : public Component {
+public:
+    static inline std::string seen;
+
+    void OnFocus(bool focused) override { heard_ += focused ? 'G' : 'L'; }
+    void OnTick() override { seen += heard_.empty() ? "." : std::exchange(heard_, {}); }
+
+private:
+    std::string heard_;
+};
+
 namespace {
 
 class PlayFrameTest : public Stage {
 protected:
     PlayFrameTest() {
-        Register<JumpWatch>();
-        Object::Create()->Add<JumpWatch>();
+        Register<JumpWatch, FocusWatch>();
+        const Ref<Object> watcher = Object::Create();
+        watcher->Add<JumpWatch>();
+        watcher->Add<FocusWatch>();
         JumpWatch::seen.clear();
+        FocusWatch::seen.clear();
     }
 
     // Plays `seconds` at that many drawn frames a second, as a player's input would come: each
@@ -67,6 +88,43 @@ TEST_F(PlayFrameTest, APressAndAReleaseInOneLongFrameLandInTheGameFramesInWhichT
     Input::Feed(Control::Jump, false);
     PlayFrame(kGameFrame * 2);
     EXPECT_EQ(JumpWatch::seen, "PR") << "a tap shorter than a game frame is held for one";
+}
+
+TEST_F(PlayFrameTest, AChangeOfFocusComesInTheGameFrameInWhichItFell) {
+    PlayFrame(kGameFrame);  // the watch starts
+    FocusWatch::seen.clear();
+    Input::FeedTime(0.02);
+    Device::FeedFocus(false);
+    Input::FeedTime(0.04);
+    Device::FeedFocus(true);
+    PlayFrame(0.1f);
+    EXPECT_EQ(FocusWatch::seen, ".LG...");
+}
+
+// As a real window's pump takes them in. SDL stamps an event with the whole millisecond in which
+// it queues it, which is within the pump, a whole drawn frame after the pump before.
+TEST_F(PlayFrameTest, WhatTheWindowTakesInShowsInTheFirstGameFrameOfItsDrawnFrame) {
+    Window::OpenOffscreen();
+    const auto sendSpace = [](bool down) {
+        SDL_Event event{.key = {.type = static_cast<Uint32>(down ? SDL_KEYDOWN : SDL_KEYUP),
+                                .state = static_cast<Uint8>(down),
+                                .keysym = {SDL_SCANCODE_SPACE}}};
+        SDL_PushEvent(&event);  // which stamps it now
+    };
+    // Pump by pump, keys down and up: a press, its release, and a tap.
+    const std::vector<std::string> pumps = {"", "d", "", "u", "", "du", "", ""};
+    for (const auto& [perSecond, shown] :
+         {std::pair{60, ".PhR.PR."}, std::pair{30, "..PhhhR...PR...."}}) {
+        JumpWatch::seen.clear();
+        for (const std::string& pump : pumps) {
+            // The pacer's wait, while the player acts.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / perSecond + 1));
+            for (const char key : pump) sendSpace(key == 'd');
+            Window::PumpEvents();
+            PlayFrame(1.0f / static_cast<float>(perSecond));
+        }
+        EXPECT_EQ(JumpWatch::seen, shown) << perSecond << " drawn frames a second";
+    }
 }
 
 TEST_F(PlayFrameTest, WhatIsFedAheadKeepsItsTimeThroughShortDrawnFrames) {

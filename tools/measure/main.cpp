@@ -1,5 +1,6 @@
 // The figures of the whole game that tools/measure.sh prints.
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,10 +9,15 @@
 #include <chrono>
 
 #include "../playtest/route_player.h"
+#include "engine/app/frame_pacer.h"
+#include "engine/app/main_loop.h"
+#include "engine/device/input.h"
+#include "engine/device/parse_number.h"
 #include "engine/frame.h"
 #include "engine/render/drawing.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/schema.h"
 #include "framework/game/change_world.h"
 #include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
@@ -20,7 +26,8 @@ namespace talvoro {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: measure load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE";
+    "usage: measure load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE |\n"
+    "               presses SECONDS [--fps 60]";
 constexpr float kFrame = 1.0f / 60;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -144,12 +151,57 @@ void WatchGrowth(Playthrough& play, const std::string& scene) {
     fmt::print("\n");
 }
 
+// The drawn frame under way in the window, and those in which the jump showed as pressed.
+class PressWatch : public Component {
+public:
+    static inline std::int64_t drawn = 0;
+    static inline std::vector<std::int64_t> shown;
+
+    void OnTick() override {
+        if (Input::Pressed(Control::Jump)) shown.push_back(drawn);
+    }
+};
+
+// Called as SDL queues each event, which it does within the window's pump.
+int NoteTakenIn(void* taken, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && !event->key.repeat &&
+        event->key.keysym.scancode == SDL_SCANCODE_SPACE) {
+        static_cast<std::vector<std::int64_t>*>(taken)->push_back(PressWatch::drawn);
+    }
+    return 1;
+}
+
+// Presses of the space bar in the window, made by someone else (tools/measure.sh) while it plays
+// an empty scene as the game's own loop would: how many of them showed in the game frames of the
+// drawn frame whose pump took them in.
+void CountPresses(float seconds, float framesPerSecond) {
+    LoadSceneNow("Presses", Node::Map({}));
+    Object::Create()->Add<PressWatch>();
+    std::vector<std::int64_t> taken;
+    SDL_AddEventWatch(NoteTakenIn, &taken);
+    FramePacer pacer(framesPerSecond);
+    for (const auto frames = std::lround(seconds * framesPerSecond);
+         PressWatch::drawn < frames && !Device::IsQuitRequested(); ++PressWatch::drawn) {
+        ShowFrame(pacer.WaitForFrame());
+    }
+    SDL_DelEventWatch(NoteTakenIn, &taken);
+    const auto& shown = PressWatch::shown;
+    int onTime = 0;
+    for (size_t press = 0; press < std::min(taken.size(), shown.size()); ++press) {
+        onTime += shown[press] == taken[press];
+    }
+    fmt::print("{} of {} presses showed in the drawn frame that took them in ({} showed)\n", onTime,
+               taken.size(), shown.size());
+}
+
 int Measure(const PlaytestOptions& options) {
     const auto& words = options.operands;
     const std::string what = words.empty() ? "" : words[0];
     if (words.size() != 2) throw UsageError(kUsage);
     SetLogThreshold(LogLevel::Warning);
-    Playthrough play(options);
+    PlaytestOptions shown = options;
+    shown.show |= what == "presses";
+    Playthrough play(shown);
     if (what == "load") {
         fmt::print("{:.0f} ms\n", MillisecondsOf([&] { LoadSceneNow(words[1]); }));
     } else if (what == "frames" || what == "drawn") {
@@ -158,6 +210,10 @@ int Measure(const PlaytestOptions& options) {
         TimeDeaths(play, words[1]);
     } else if (what == "growth") {
         WatchGrowth(play, words[1]);
+    } else if (what == "presses") {
+        const auto seconds = ParseNumber<float>(words[1]);
+        if (!seconds || *seconds <= 0) throw UsageError(kUsage);
+        CountPresses(*seconds, options.fps);
     } else {
         throw UsageError(kUsage);
     }

@@ -101,10 +101,10 @@ void RoutePlayer::Perform(const RouteStep& step) {
         case Kind::Tap:
             return Tap(step.name);
         case Kind::Blur:
-            Device::FeedFocus(false);
+            FeedFocus(false);
             Wait(kGameFrame);
             CatchUp();
-            Device::FeedFocus(true);
+            FeedFocus(true);
             return Wait(kGameFrame);
         case Kind::Wait:
             return Wait(step.seconds);
@@ -160,6 +160,11 @@ void RoutePlayer::Feed(Control control, bool down) {
     Input::FeedTime(SecondsToDue());
     Input::Feed(control, down);
     held_[static_cast<size_t>(control)] = down;
+}
+
+void RoutePlayer::FeedFocus(bool focused) {
+    Input::FeedTime(SecondsToDue());
+    Device::FeedFocus(focused);
 }
 
 // The cat dies as a hazard would kill it, unless one just did, and the player, with the cat back

@@ -31,6 +31,7 @@ private:
     void CatchUp();
     double SecondsToDue() const;  // until the next input of the route
     void Feed(Control control, bool down);
+    void FeedFocus(bool focused);
     void Tap(const std::string& name);
     void WaitUntil(const RouteStep& step);
     size_t DieAndComeBack(const StretchStart& stretch);  // the step to go on from

@@ -84,7 +84,9 @@ bool IsQuitRequested() {
 }
 
 void FeedFocus(bool focused) {
-    if (std::exchange(hasFocus, focused) != focused) focusChanges.push_back(focused);
+    Input::FeedLater([focused] {
+        if (std::exchange(hasFocus, focused) != focused) focusChanges.push_back(focused);
+    });
 }
 
 void OverrideSystemLanguage(Language language) {

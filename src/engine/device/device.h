@@ -50,7 +50,8 @@ bool CanVibrate();
 void RequestQuit();
 bool IsQuitRequested();
 
-// For the window, tests and the playtest tool.
+// For the window, tests and the playtest tool. A change of focus is timed as input is (see
+// Input::FeedTime), and components hear of it in the game frame in which it fell.
 void FeedFocus(bool focused);
 void OverrideSystemLanguage(Language language);
 void OverrideNetwork(bool reachable);

@@ -251,5 +251,8 @@ void FeedAnyPress() {
 void FeedKind(InputKind kind) {
     Later([=] { lastUsed = kind; });
 }
+void FeedLater(std::function<void()> happen) {
+    Later(std::move(happen));
+}
 
 }  // namespace talvoro::Input

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -114,6 +115,10 @@ void FeedWheel(float notches);
 void FeedText(std::string_view text);
 void FeedAnyPress();
 void FeedKind(InputKind kind);
+
+// For what isn't input but must keep step with it, such as a change of focus: `happen` runs as
+// the game frame in which it fell takes in its input.
+void FeedLater(std::function<void()> happen);
 
 }  // namespace Input
 }  // namespace talvoro

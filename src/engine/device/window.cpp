@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <string>
-#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/device/input.h"
@@ -172,13 +171,13 @@ void PumpEvents() {
     if (textComposition != (SDL_IsTextInputActive() == SDL_TRUE)) {
         textComposition ? SDL_StartTextInput() : SDL_StopTextInput();
     }
-    // The events came after the pump before, which is where the drawn frame before ended.
-    static Uint32 pumpedAt = SDL_GetTicks();
-    const Uint32 since = std::exchange(pumpedAt, SDL_GetTicks());
+    // SDL stamps an event as it queues it, which is within this very poll: a whole drawn frame
+    // after the key went down, whenever that was. With no true time, all that a pump takes in
+    // counts as at the start of the drawn frame, in the order it came, so that none of it waits
+    // for the next one.
+    Input::FeedTime(0);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        const auto after = static_cast<Sint32>(event.common.timestamp - since);
-        Input::FeedTime(after / 1000.0);
         if (event.type == SDL_QUIT) Device::RequestQuit();
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
         if (event.type == SDL_MOUSEMOTION) cursorShownUntil = SDL_GetTicks64() + kCursorLingerMs;

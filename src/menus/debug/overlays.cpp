@@ -4,6 +4,7 @@
 
 #include "cat/controller/player_control.h"
 #include "engine/device/display.h"
+#include "engine/frame.h"
 #include "engine/scene/schema.h"
 #include "framework/game/game_manager.h"
 
@@ -19,23 +20,27 @@ void DevFunction::Describe(Schema<DevFunction>& schema) {
 }
 
 void DevFunction::OnStart() {
-    lastInterval = Clock::RealNow();
+    lastInterval = DrawnSoFar().seconds;
+    lastCount = DrawnSoFar().count;
     style = {.size = static_cast<float>(fontSize), .color = color};
 }
 
+// The drawn frames against the time that they took, as the player sees them: a game frame stands
+// for 1/60 s whatever the display does, and a stall for less than it lasted.
 void DevFunction::OnTick() {
-    const double now = Clock::RealNow();
+    const DrawnFrames drawn = DrawnSoFar();
+    const double now = drawn.seconds;
+    frames = static_cast<int>(drawn.count - lastCount);
     if (!ShowsFPS()) {
         // The time spent switched off would spoil the first reading.
         lastInterval = now;
-        frames = 0;
+        lastCount = drawn.count;
         return;
     }
-    ++frames;
     if (now <= lastInterval + updateInterval) return;
     fps = static_cast<float>(frames / (now - lastInterval));
-    frames = 0;
     lastInterval = now;
+    lastCount = drawn.count;
 }
 
 void DevFunction::OnOverlay() {

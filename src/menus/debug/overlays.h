@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -30,8 +31,9 @@ protected:
 private:
     void Write(float y, std::string_view text) const;
 
-    double lastInterval = 0;
-    int frames = 0;
+    double lastInterval = 0;     // seconds of drawn frames at the last reading
+    std::int64_t lastCount = 0;  // drawn frames then
+    int frames = 0;              // since
     GuiStyle style;
 };
 
