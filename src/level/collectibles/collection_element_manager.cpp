@@ -100,7 +100,10 @@ SettleAccountsResult CollectionElementManager::SettleInLevel(eSettleAccountsType
 
 CollectionConfig CollectionElementManager::RecordInLevel() {
     const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
-    return level ? level->config : Storage::LoadCollectionData();
+    if (level) return level->config;
+    CollectionConfig stored = Storage::LoadCollectionData();
+    stored.alreadyCollectedElementNum = Storage::GetAlreadyGetNum(stored);  // as a level counts it
+    return stored;
 }
 
 void CollectionElementManager::CheckItemState() {
