@@ -112,8 +112,7 @@ std::optional<Found> Find(std::string_view path) {
         if (status.type() == fs::file_type::not_found) continue;
         const bool source = root.links.contains(top);
         if (status.type() != fs::file_type::regular) {
-            // Something the build wrote is there, but no longer a file that can be read.
-            if (!Listing(root, key) || source) continue;
+            // Something is there, but not a file that can be read.
             const std::string name = root.label + "/" + key;
             if (error) throw DamagedFile(name + ": can't be read: " + error.message());
             throw DamagedFile(name + ": it is not a regular file");
