@@ -138,7 +138,9 @@ bool IsDraft(const std::string& name) {
     return hex && ParseNumber<unsigned>(tail.substr(dot + 1)).has_value();
 }
 
-// A draft that no process holds: its writer is gone, in this PID namespace or another.
+// A draft that no process holds: its writer is gone, in this PID namespace or another. One made
+// a moment ago and not yet locked would be taken for a stray too; its write then fails, and is
+// tried again.
 bool IsStray(const fs::path& draft) {
     const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (descriptor < 0) return false;
