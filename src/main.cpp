@@ -2,6 +2,7 @@
 #include <exception>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,10 @@ int Play(const Options& options) try {
     Window::OpenDisplay(options.windowSize);
     if (!Mixer::Open()) Log("There is no sound card; playing silently.");
     Game game(std::random_device{}());
+    Window::WhenLost([&game](const std::string& why) {
+        game.Quit();
+        std::fprintf(stderr, "talvoro: %s\n", why.c_str());
+    });
     if (options.debug) GlobalConfig::SetDebugEnable(*options.debug);
     // The debug log is chatty; a player only gets its warnings and errors.
     if (!GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Warning);
@@ -59,6 +64,7 @@ int Play(const Options& options) try {
     Window::Open(kGameTitle, options.windowSize);
     RunMainLoop();
     game.Quit();
+    Window::WhenLost({});  // it has quit already
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "talvoro: %s\n", error.what());

@@ -30,8 +30,29 @@ until reached_level; do
     xdotool key Return
     sleep 1
 done
-kill $game
-wait $game || exit 1
+
+# A window destroyed from outside, here by killing its connection, ends the game through its quit
+# path: the play time since its last record is stored.
+stored_time() {
+    /usr/bin/python3 -c 'import json, sys
+print(json.loads(bytes(c ^ 0x5b for c in open(sys.argv[1], "rb").read()))["time"])' \
+        "$scratch/talvoro/data\\Save/GameTimeInfo.dat"
+}
+before=$(stored_time)
+xdotool search --onlyvisible --name Talvoro windowkill
+wait $game
+status=$?
+[ $status = 1 ] || { echo "a killed window ended the game with $status"; exit 1; }
+after=$(stored_time)
+/usr/bin/python3 -c 'import sys; sys.exit(float(sys.argv[2]) <= float(sys.argv[1]))' "$before" "$after" ||
+    { echo "play time stored $before, then $after"; exit 1; }
+
+# A closed terminal quits as SIGTERM does.
+"$build/talvoro" --window 800x450 &
+game=$!
+check 0 '' timeout 120 xdotool search --sync --onlyvisible --name Talvoro
+kill -HUP $game
+wait $game || { echo "a hang-up ended the game with $?"; exit 1; }
 
 # The route presses nothing itself. Each picture tells the player outside that it is their turn.
 cat > real.route <<'ROUTE'

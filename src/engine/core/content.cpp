@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include "engine/core/content_list.h"
 #include "engine/core/content_watch.h"
 #include "engine/core/log.h"
+#include "engine/device/files.h"
 
 namespace talvoro::content {
 namespace {
@@ -26,24 +25,28 @@ struct Root {
     std::set<std::string, std::less<>> links;  // folders that are the sources themselves
 };
 
-std::optional<std::string> ReadFile(const fs::path& place) {
-    const std::ifstream file(place, std::ios::binary);
-    if (!file) return {};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+// Larger than anything the build makes.
+constexpr std::size_t kLargestFile = std::size_t{1} << 32;
+
+// Only a regular file is read, and nothing waits: a pipe or a device in a file's place is refused
+// at once.
+Files::FileRead ReadFile(const fs::path& place) {
+    return Files::ReadUpTo(place, kLargestFile);
 }
 
 // Only the program's own folder must have a list: a test's folders needn't.
 Root Open(fs::path folder, std::string label, bool mustBeListed) {
+    using enum Files::FileRead::Status;
     Root root{std::move(folder), std::move(label)};
-    const std::optional<std::string> list = ReadFile(root.folder / kListName);
-    if (list) root.files = ReadList(*list);
+    const Files::FileRead list = ReadFile(root.folder / kListName);
+    if (list.status == Read) root.files = ReadList(list.bytes);
     const std::string name = root.label + "/" + kListName;
-    if (list && !root.files) {
+    if (list.status == Read && !root.files) {
         root.listFault = name + ": damaged: it is not a whole list";
-    } else if (!list && mustBeListed) {
+    } else if (list.status == Missing && mustBeListed) {
         root.listFault = name + ": there is no such file (the build writes it last)";
+    } else if (list.status != Read && list.status != Missing) {
+        root.listFault = name + ": can't be read: " + list.cause;
     }
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(root.folder, ignored)) {
@@ -104,9 +107,16 @@ std::optional<Found> Find(std::string_view path) {
     const std::string key = relative.generic_string();
     const std::string top = relative.empty() ? "" : relative.begin()->string();
     for (const Root& root : Roots()) {
-        std::error_code ignored;
-        if (!fs::is_regular_file(root.folder / relative, ignored)) continue;
+        std::error_code error;
+        const fs::file_status status = fs::status(root.folder / relative, error);
+        if (status.type() == fs::file_type::not_found) continue;
         const bool source = root.links.contains(top);
+        if (status.type() != fs::file_type::regular) {
+            // Something is there, but not a file that can be read.
+            const std::string name = root.label + "/" + key;
+            if (error) throw DamagedFile(name + ": can't be read: " + error.message());
+            throw DamagedFile(name + ": it is not a regular file");
+        }
         Found found{root.label + "/" + key, root.folder / relative, Listing(root, key), source};
         if (!found.written && root.files && checking) {
             SayOnce(LogLevel::Info, found.name + " is not in the build's list: read as it is");
@@ -128,9 +138,10 @@ std::optional<Found> Look(std::string_view path) {
 
 // Throws unless the listed file is as the build wrote it. A source is read as it stands, so that
 // a change to a scene needs no build; the log says that what the build made of it is behind.
-void Check(const Found& found, const std::optional<Written>& measured) {
+void Check(const Found& found, const std::optional<Written>& measured,
+           std::string_view cause = "") {
     std::optional<std::string> damage =
-        measured ? Damage(*found.written, *measured) : "can't be read";
+        measured ? Damage(*found.written, *measured) : "can't be read" + std::string(cause);
     if (!damage) return;
     if (!found.source) throw DamagedFile(found.name + ": " + *damage);
     SayOnce(LogLevel::Warning, found.name + " has changed since the build: read as it stands");
@@ -144,10 +155,18 @@ void CheckSize(const Found& found) {
 }
 
 std::optional<std::string> Read(const Found& found) {
+    using enum Files::FileRead::Status;
     if (found.written) CheckSize(found);
-    std::optional<std::string> bytes = ReadFile(found.place);
-    if (found.written) Check(found, bytes ? std::optional(Measure(*bytes)) : std::nullopt);
-    return bytes;
+    Files::FileRead read = ReadFile(found.place);
+    if (found.written) {
+        const auto measured =
+            read.status == Read ? std::optional(Measure(read.bytes)) : std::nullopt;
+        Check(found, measured, ": " + read.cause);
+    } else if (read.status != Read && read.status != Missing) {
+        SayOnce(LogLevel::Warning, found.name + " can't be read: " + read.cause);
+    }
+    if (read.status != Read) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 // A file that is opened by its place is read and checked only the first time.

@@ -2,16 +2,22 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 namespace talvoro {
 namespace {
 
+// Any thread may log: the messages reach the sink one at a time, and whole. A sink that logs
+// itself is let through.
+std::recursive_mutex mutex;
 LogSink sink;
-LogLevel threshold = LogLevel::Info;
+std::atomic<LogLevel> threshold = LogLevel::Info;
 
 void Write(LogLevel level, std::string_view prefix, std::string_view message) {
     if (level < threshold) return;
+    const std::lock_guard lock(mutex);
     if (sink) {
         sink(level, message);
     } else {
@@ -35,6 +41,7 @@ void SetLogThreshold(LogLevel level) {
     threshold = level;
 }
 void SetLogSink(LogSink newSink) {
+    const std::lock_guard lock(mutex);
     sink = std::move(newSink);
 }
 

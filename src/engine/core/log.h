@@ -14,7 +14,8 @@ void LogError(std::string_view message);
 // Drops what is less grave than `level`.
 void SetLogThreshold(LogLevel level);
 
-// Sends the log somewhere other than standard error; an empty sink puts it back.
+// Sends the log somewhere other than standard error; an empty sink puts it back. Any thread may
+// log, and the sink hears one message at a time.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 void SetLogSink(LogSink sink);
 

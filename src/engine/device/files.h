@@ -9,9 +9,12 @@
 namespace talvoro::Files {
 
 // Where the player's data lives, with no separator at the end: "talvoro/data" under the XDG data
-// home, unless told otherwise. It need not exist yet.
+// home (with neither it nor HOME set, the home that the password database gives), unless told
+// otherwise. It need not exist yet.
 const std::filesystem::path& DataDirectory();
 void SetDataDirectory(const std::filesystem::path& directory);
+// Where it lives unless told otherwise, as the environment says now.
+std::filesystem::path DefaultDataDirectory();
 
 // What reading a file found. A file that is there but can't be read now (no permission, an I/O
 // error, a folder in its place) is told apart from one that isn't there at all.
@@ -35,14 +38,19 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 bool WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // WriteWhole on a thread of its own, so that no frame waits for the disk. The writes of one file
-// keep their order; one that is still waiting when a newer one comes is dropped for it. A failure
-// is logged once, on the thread that writes next or waits, until a write of that file succeeds.
+// keep their order; one that is still waiting when a newer one comes is dropped for it. A write
+// that the disk refused is tried again at the next write of any file, at WriteRefusedAgain and at
+// FinishWrites, until it lands or a newer one of its file replaces it. The log says once that a
+// file can't be written, and once that it was after all.
 void WriteWholeLater(const std::filesystem::path& file, std::string bytes);
 
-// Waits until every write asked of WriteWholeLater is done.
+// Tries again what the disk refused, without waiting.
+void WriteRefusedAgain();
+
+// Tries again what the disk refused, and waits until every write asked of WriteWholeLater is done.
 void FinishWrites();
 
-// Removes the drafts in `folder` that nothing will finish: those of a process that is gone.
+// Removes the drafts in `folder` that nothing will finish: those that no process holds.
 void RemoveStrayDrafts(const std::filesystem::path& folder);
 
 }  // namespace talvoro::Files

@@ -44,6 +44,7 @@ Values& Loaded() {
     static Values values;
     if (directory != Files::DataDirectory()) {
         directory = Files::DataDirectory();
+        Files::RemoveStrayDrafts(directory);
         const Files::FileRead found = Files::ReadUpTo(File(), kLargest);
         unreadable = found.status == Files::FileRead::Status::Unreadable;
         if (unreadable) {

@@ -3,12 +3,14 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <csignal>
 #include <string>
 
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/device/sdl_input.h"
 #include "engine/device/surface.h"
+#include "engine/device/x_errors.h"
 
 namespace talvoro {
 namespace {
@@ -41,10 +43,39 @@ void Create(const char* title, PixelSize size, Uint32 flags) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    // A driver that can't make the context may say so in X errors too: they are the reason.
+    XErrors::SetOpening(true);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                               size.height, flags | SDL_WINDOW_OPENGL);
-    if (!window) Fail("can't open a window");
-    if (!SDL_GL_CreateContext(window)) Fail("OpenGL ES 3 is not available");
+    const bool drawable = window && SDL_GL_CreateContext(window);
+    XErrors::SetOpening(false);
+    const std::string error = SDL_GetError();
+    // SDL makes the window and the driver's display together: either may fail for want of GL.
+    if (!window && error.find("GL") == std::string::npos) Fail("can't open a window");
+    if (!drawable) {
+        const std::string noted = XErrors::Noted();
+        throw DeviceError("OpenGL ES 3 is not available: " + (noted.empty() ? error : noted));
+    }
+}
+
+// The drivers' own reports of a failure are for their developers; the game says what failed.
+void QuietenDrivers() {
+    SDL_setenv("LIBGL_DEBUG", "quiet", 0);
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
+}
+
+// A closed terminal or a logout ends the game as SIGTERM does, on which SDL asks it to quit:
+// through its quit path. Unless the player asked for hang-ups to be ignored.
+void HangUpAsTerminate(int) {
+    std::raise(SIGTERM);
+}
+void QuitOnHangUp() {
+    struct sigaction before {};
+    if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = HangUpAsTerminate;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 GLuint Stage(GLenum kind, const char* source) {
@@ -134,11 +165,14 @@ namespace Window {
 void OpenDisplay(std::optional<PixelSize> size) {
     if (connected) return;
     ChooseVideoDriver();
+    QuietenDrivers();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw DeviceError("there is no display to play on; start the game from a desktop");
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without pads too
+    QuitOnHangUp();
+    XErrors::Catch();
 
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) Fail("can't measure the display");
@@ -165,6 +199,10 @@ void OpenOffscreen() {
 
 bool IsOpen() {
     return window != nullptr;
+}
+
+void WhenLost(std::function<void(const std::string& why)> lost) {
+    XErrors::WhenLost(std::move(lost));
 }
 
 void PumpEvents() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/device/display.h"
 
@@ -19,6 +21,10 @@ void Open(const char* title, std::optional<PixelSize> size);
 void OpenOffscreen();
 
 bool IsOpen();
+
+// Runs `lost` when the window is destroyed or the connection to the display breaks under the
+// game, and then ends the program with status 1: there is nothing left to play in.
+void WhenLost(std::function<void(const std::string& why)> lost);
 
 // Feeds what the player did since the last call to Input and Device.
 void PumpEvents();

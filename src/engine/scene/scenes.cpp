@@ -70,8 +70,10 @@ bool IsOrdinary(const Scene& scene) {
 void BringIn(std::string_view name, const Blueprint& blueprint, LoadMode mode) {
     if (mode == LoadMode::Replace) {
         Unload(IsOrdinary);
-        Files::FinishWrites();  // what the old scene saved is on the disk before the next one runs
-        Clock::SetScale(1);     // a pause ends with its scene
+        // Saves are read from memory, and quitting waits for the disk: a load needn't. What the
+        // disk refused is tried again.
+        Files::WriteRefusedAgain();
+        Clock::SetScale(1);  // a pause ends with its scene
     }
     Scene& scene = loaded.emplace_back(std::string(name));
     if (mode == LoadMode::Replace) SetActiveScene(scene);

@@ -21,7 +21,12 @@ constexpr Range kIndex{0, 9999};
 constexpr Range kAnyIndex{-1e9, 1e9};  // its reader knows what to make of a wrong one
 constexpr Range kSeconds{0, 1e7};
 
-// Each record is described once, for both directions: `field(name, member[, range])`.
+// What a field is to the collection record in a file, which is read against the scenes': a key
+// that matches an entry to the scenes' own, or the scenes' own (or counted from the rest), which
+// the file never changes. Every other record reads its fields alike.
+enum class Role { Plain, Key, Fixed };
+
+// Each record is described once, for every direction: `field(name, member[, range[, role]])`.
 
 void Fields(SaveIDInfo& r, auto& field) {
     field("sceneName", r.sceneName);
@@ -33,15 +38,15 @@ void Fields(CheckpointInfo& r, auto& field) {
     field("saveIDData", r.saveIDData);
 }
 void Fields(CollectionItem& r, auto& field) {
-    field("ID", r.ID);
+    field("ID", r.ID, kCount, Role::Key);
     field("isEat", r.isEat);
     field("isSettlemented", r.isSettlemented);
 }
 void Fields(SceneItemInfo& r, auto& field) {
-    field("firstNum", r.firstNum, kIndex);
-    field("boxNum", r.boxNum, kIndex);
+    field("firstNum", r.firstNum, kIndex, Role::Key);
+    field("boxNum", r.boxNum, kIndex, Role::Key);
     field("boxIsPassed", r.boxIsPassed);
-    field("sceneName", r.sceneName);
+    field("sceneName", r.sceneName, kCount, Role::Fixed);
     field("collectionData", r.collectionData);
 }
 void Fields(SettleAccountsTab& r, auto& field) {
@@ -52,10 +57,10 @@ void Fields(SettleAccountsTab& r, auto& field) {
     field("boxNum", r.boxNum, kIndex);
 }
 void Fields(CollectionConfig& r, auto& field) {
-    field("alreadyCollectedElementNum", r.alreadyCollectedElementNum, kIndex);
-    field("allCollectedElementNum", r.allCollectedElementNum, kIndex);
+    field("alreadyCollectedElementNum", r.alreadyCollectedElementNum, kIndex, Role::Fixed);
+    field("allCollectedElementNum", r.allCollectedElementNum, kIndex, Role::Fixed);
     field("sceneCollectionData", r.sceneCollectionData);
-    field("settleAccountsData", r.settleAccountsData);
+    field("settleAccountsData", r.settleAccountsData, kCount, Role::Fixed);
 }
 void Fields(BoxTimeRecord& r, auto& field) {
     field("boxName", r.boxName);
@@ -140,6 +145,9 @@ template <class T>
 concept Number = std::same_as<T, int> || std::same_as<T, float> || std::is_enum_v<T>;
 
 template <class T>
+concept Scalar = Number<T> || std::same_as<T, bool> || std::same_as<T, std::string>;
+
+template <class T>
 constexpr bool kIsList = false;
 template <class T>
 constexpr bool kIsList<std::vector<T>> = true;
@@ -152,11 +160,11 @@ Json Encode(T& value) {
             list.push_back(Encode(element));
         }
         return list;
-    } else if constexpr (Number<T> || std::same_as<T, bool> || std::same_as<T, std::string>) {
+    } else if constexpr (Scalar<T>) {
         return value;
     } else {
         Json object = Json::object();
-        auto write = [&](const char* name, auto& member, Range = {}) {
+        auto write = [&](const char* name, auto& member, Range = {}, Role = {}) {
             object[name] = Encode(member);
         };
         Fields(value, write);
@@ -182,7 +190,7 @@ bool Decode(const nlohmann::json& json, T& value, Range range = kCount) {
         return true;
     } else {
         bool sound = json.is_object();
-        auto read = [&](const char* name, auto& member, Range allowed = kCount) {
+        auto read = [&](const char* name, auto& member, Range allowed = kCount, Role = {}) {
             if (sound && json.contains(name)) sound = Decode(json[name], member, allowed);
         };
         Fields(value, read);
@@ -217,41 +225,54 @@ nlohmann::json Parse(std::string_view text) {
     return nlohmann::json::parse(text, nullptr, false);
 }
 
-const nlohmann::json& Field(const nlohmann::json& object, const char* name) {
-    static const nlohmann::json none;
-    return object.is_object() && object.contains(name) ? object[name] : none;
+template <class T>
+void ReadOver(const nlohmann::json& json, T& known);
+
+// Each element of `known` takes the first entry of `list` with the same keys; one with no keys, or
+// no such entry, stays as it is.
+template <class T>
+void ReadOver(const nlohmann::json& list, std::vector<T>& known) {
+    if (!list.is_array()) return;
+    for (T& element : known) {
+        const auto sameKeys = [&](const nlohmann::json& entry) {
+            bool keyed = false;
+            bool same = entry.is_object();
+            auto compare = [&](const char* name, auto& member, Range = {}, Role role = {}) {
+                if constexpr (Scalar<std::remove_cvref_t<decltype(member)>>) {
+                    if (role != Role::Key) return;
+                    keyed = true;
+                    same = same && entry.contains(name) && entry[name] == nlohmann::json(member);
+                }
+            };
+            Fields(element, compare);
+            return keyed && same;
+        };
+        const auto found = std::ranges::find_if(list, sameKeys);
+        if (found != list.end()) ReadOver(*found, element);
+    }
 }
 
-// The first element of `list` that is `wanted`; null when there is none, or `list` is no list.
-const nlohmann::json* First(const nlohmann::json& list, const auto& wanted) {
-    if (!list.is_array()) return nullptr;
-    const auto found = std::ranges::find_if(list, wanted);
-    return found == list.end() ? nullptr : &*found;
+// The plain fields of `known` that `json` holds well formed take their value from it; the rest,
+// and those of the wrong type, keep theirs.
+template <class T>
+void ReadOver(const nlohmann::json& json, T& known) {
+    if (!json.is_object()) return;
+    auto take = [&](const char* name, auto& member, Range range = kCount, Role role = {}) {
+        if (role != Role::Plain || !json.contains(name)) return;
+        using Member = std::remove_cvref_t<decltype(member)>;
+        if constexpr (Scalar<Member>) {
+            Decode(json[name], member, range);
+        } else {
+            ReadOver(json[name], member);
+        }
+    };
+    Fields(known, take);
 }
 
 }  // namespace
 
 CollectionConfig ReadCollection(std::string_view text, CollectionConfig known) {
-    const nlohmann::json json = Parse(text);
-    const nlohmann::json& scenes = Field(json, "sceneCollectionData");
-    for (SceneItemInfo& scene : known.sceneCollectionData) {
-        const nlohmann::json* stored = First(scenes, [&](const nlohmann::json& entry) {
-            return Field(entry, "firstNum") == scene.firstNum &&
-                   Field(entry, "boxNum") == scene.boxNum;
-        });
-        if (!stored) continue;
-        // A value of the wrong type leaves the one it would have replaced.
-        Decode(Field(*stored, "boxIsPassed"), scene.boxIsPassed);
-        const nlohmann::json& items = Field(*stored, "collectionData");
-        for (CollectionItem& item : scene.collectionData) {
-            const nlohmann::json* found = First(
-                items, [&](const nlohmann::json& entry) { return Field(entry, "ID") == item.ID; });
-            if (found) {
-                Decode(Field(*found, "isEat"), item.isEat);
-                Decode(Field(*found, "isSettlemented"), item.isSettlemented);
-            }
-        }
-    }
+    ReadOver(Parse(text), known);
     return known;
 }
 

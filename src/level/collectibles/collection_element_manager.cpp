@@ -88,19 +88,21 @@ SettleAccountsResult CollectionElementManager::SettlementElement(eSettleAccounts
 }
 
 SettleAccountsResult CollectionElementManager::SettleInLevel(eSettleAccountsType type, int index) {
-    if (const Ref<CollectionElementManager> level =
-            GameManager::Instance().collectionElementManager)
-        return level->SettlementElement(type, index, true);
-    CollectionConfig stored = Storage::LoadCollectionData();
+    CollectionConfig record = RecordInLevel();
     const SettleAccountsResult counts =
-        Storage::GetItemNumBySettleAccountType(stored, type, index, true, true, true);
-    Storage::SaveCollectionData(stored);
+        Storage::GetItemNumBySettleAccountType(record, type, index, true, true, true);
+    Storage::SaveCollectionData(record);
+    const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
+    if (level) level->config = std::move(record);
     return counts;
 }
 
 CollectionConfig CollectionElementManager::RecordInLevel() {
     const Ref<CollectionElementManager> level = GameManager::Instance().collectionElementManager;
-    return level ? level->config : Storage::LoadCollectionData();
+    if (level) return level->config;
+    CollectionConfig stored = Storage::LoadCollectionData();
+    stored.alreadyCollectedElementNum = Storage::GetAlreadyGetNum(stored);  // as a level counts it
+    return stored;
 }
 
 void CollectionElementManager::CheckItemState() {

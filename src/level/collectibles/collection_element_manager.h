@@ -34,11 +34,10 @@ public:
     bool GetElementTypeByID(const std::string& ID) const;
     // Counts a stretch, marks it as settled and saves.
     SettleAccountsResult SettlementElement(eSettleAccountsType type, int index, bool onlyCurPoint);
-    // The same for the present point's stretch, in the level's record, or in the stored one where
-    // the level keeps no register.
-    static SettleAccountsResult SettleInLevel(eSettleAccountsType type, int index);
     // The level's record, or the stored one where the level keeps no register.
     static CollectionConfig RecordInLevel();
+    // SettlementElement for the present point's stretch, in that record.
+    static SettleAccountsResult SettleInLevel(eSettleAccountsType type, int index);
     int GetAlreadyCollectedElementNum() const { return config.alreadyCollectedElementNum; }
 
     // Brings the saved record in line with the open scene. For the bake; never run during play.

@@ -75,16 +75,6 @@ void SettlementToggleGroup::OnStart() {
     unlockInfo = DataStore::ReadOrNew<SkinUnlockInfo>(SaveKey::CatSkinIndexUnlocked);
 }
 
-CollectionConfig& SettlementToggleGroup::config() {
-    if (const Ref<CollectionElementManager> level =
-            GameManager::Instance().collectionElementManager)
-        return level->config;
-    // A scene with no register of collectibles shows what is stored.
-    storedRecord = Storage::LoadCollectionData();
-    storedRecord.alreadyCollectedElementNum = Storage::GetAlreadyGetNum(storedRecord);
-    return storedRecord;
-}
-
 void SettlementToggleGroup::Settlement() {
     AudioManager& audio = AudioManager::Instance();
     audio.StopAudioClip(audio.GetMainBGMusic(), true);
@@ -123,7 +113,8 @@ void SettlementToggleGroup::Show(SettleAccountsResult& result) {
     AchievementManager::Instance().CheckCollectionAchievement();
     rankImage->picture = rankConfig->GetSprite(RankUtil::GetRank(result, isBox));
 
-    const int skinsEarned = config().alreadyCollectedElementNum / kElementsPerSkin;
+    const int skinsEarned =
+        CollectionElementManager::RecordInLevel().alreadyCollectedElementNum / kElementsPerSkin;
     showSkin = showSkin || (unlockInfo.index <= kLastHintedSkin && unlockInfo.index < skinsEarned);
     Run(SettlementAnimation(firstFinish));
 }
@@ -149,9 +140,9 @@ bool SettlementToggleGroup::ShowBox(const SettleAccountsResult& result) {
     CreateRewardElement(Storage::boxRewardNum, passedBefore);
 
     if (!passedBefore && level &&
-        Storage::SetBoxIsPassed(config(), level->sceneNum, level->boxNum, 1)) {
-        config().alreadyCollectedElementNum = Storage::GetAlreadyGetNum(config());
-        Storage::SaveCollectionData(config());
+        Storage::SetBoxIsPassed(level->config, level->sceneNum, level->boxNum, 1)) {
+        level->config.alreadyCollectedElementNum = Storage::GetAlreadyGetNum(level->config);
+        Storage::SaveCollectionData(level->config);
     }
     if (timeRecord) {
         const float shown = timeRecord->bestTime > 0 ? timeRecord->bestTime : timeRecord->time;
@@ -164,7 +155,8 @@ void SettlementToggleGroup::ShowChapter(const SettleAccountsResult& result) {
     maxLevelElementNum = result.allNum;
     currentLevelElementNum = result.alreadyNum;
     readySettlementNum = result.unSettledNum;
-    currentElement = std::max(0, config().alreadyCollectedElementNum - result.unSettledNum);
+    const int collected = CollectionElementManager::RecordInLevel().alreadyCollectedElementNum;
+    currentElement = std::max(0, collected - result.unSettledNum);
     currentSpiritNum = currentElement / elementToSpirit;
     ShowTime(totleTime, TimeUtil::SecToTimeHour(GameTimeRecorder::Instance().ReadSpendTime()));
     CreateSpirit();

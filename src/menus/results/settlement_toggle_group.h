@@ -97,7 +97,6 @@ public:
 
 private:
     // The queue.
-    CollectionConfig& config();
     void Show(SettleAccountsResult& result);
     void Open();
     bool ShowBox(const SettleAccountsResult& result);
@@ -135,7 +134,6 @@ private:
 
     Ref<AlphaGroup> canvasGroup;
     SkinUnlockInfo unlockInfo;
-    CollectionConfig storedRecord;
     Objects sparks;
 };
 

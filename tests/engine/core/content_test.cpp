@@ -1,10 +1,12 @@
 #include "engine/core/content.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/content_list.h"
 #include "engine/core/log.h"
@@ -82,6 +84,35 @@ TEST_F(ListedFolder, EveryWayOfReadingAFileChecksIt) {
     const std::string gone = "listed/sound/Gone.ogg: missing";
     EXPECT_EQ(Failure([] { content::Exists("sound/Gone.ogg"); }), gone);
     EXPECT_EQ(Failure([] { content::Locate("sound/Gone.ogg"); }), gone);
+}
+
+// Refused at once for what it is: nothing waits on a pipe or reads a device.
+TEST_F(ListedFolder, WhatIsNoRegularFileInAListedFilesPlaceIsRefusedAtOnce) {
+    const fs::path place = folder / "data/Cut.yaml";
+    const std::function<void()> replacements[] = {
+        [&] { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); },
+        [&] { fs::create_directory(place); },
+        [&] { fs::create_symlink("/dev/zero", place); },
+    };
+    const std::string refused = "listed/data/Cut.yaml: it is not a regular file";
+    for (const auto& replace : replacements) {
+        fs::remove_all(place);
+        replace();
+        EXPECT_EQ(Failure([] { content::Exists("data/Cut.yaml"); }), refused);
+        EXPECT_EQ(Failure([] { content::ReadText("data/Cut.yaml"); }), refused);
+        EXPECT_EQ(Failure([] { content::ReadYaml("data/Cut.yaml"); }), refused);
+        EXPECT_EQ(Failure([] { content::Locate("data/Cut.yaml"); }), refused);
+    }
+}
+
+TEST_F(ListedFolder, AListThatIsNoRegularFileStopsEveryReadAtOnce) {
+    const fs::path other = folder.parent_path() / "other";
+    fs::create_directories(other / "data");
+    std::ofstream(other / "data/Other.yaml") << "- {name: other}\n";
+    ASSERT_EQ(mkfifo((other / content::kListName).c_str(), 0644), 0);
+    content::AddRoot(other, "other");
+    EXPECT_EQ(Failure([] { content::ReadText("data/Other.yaml"); }),
+              "other/hashes.txt: can't be read: it is not a regular file");
 }
 
 TEST_F(ListedFolder, AFileThatTheListDoesntKnowIsReadAsItIsAndSaidOnce) {

@@ -2,12 +2,15 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "support/stage.h"
 
@@ -89,6 +92,21 @@ TEST_F(FilesTest, AFileLargerThanTheLimitIsRefusedUnreadAndOthersSayWhyTheyCantB
     }
 }
 
+// So that a start from another folder finds the same saves.
+TEST_F(FilesTest, WithNeitherHomeNorDataHomeSetTheDataGoesToTheHomeOfTheUser) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    const fs::path expected = fs::path(user->pw_dir) / ".local/share/talvoro/data";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const fs::path found = Files::DefaultDataDirectory();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(FilesTest, TheDraftIsOnTheDiskBeforeItIsRenamedAndTheRenameAfter) {
     const fs::path file = folder + "/Save/record";
     Files::FinishWrites();  // the game's own, which would be heard too
@@ -126,27 +144,92 @@ TEST_F(FilesTest, TwoCopiesWritingOneFileLoseNoWriteAndTheLastWholeOneWins) {
     EXPECT_EQ(FolderList(), std::vector<std::string>{"record"});
 }
 
-TEST_F(FilesTest, OnlyDraftsThatNothingWillFinishAreRemoved) {
-    pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
+// In a PID namespace a new start may have the process ID of the one that left a draft: only a
+// draft that a live writer holds is kept.
+TEST_F(FilesTest, OnlyDraftsThatNoLiveWriterHoldsAreRemoved) {
     const std::string mine = std::to_string(getpid());
     const std::pair<std::string, bool> drafts[] = {
-        {"A.dat.tmp." + std::to_string(gone) + ".0", false},
-        {"A.dat.tmp." + mine + ".1", true},
-        {"B.dat.tmp", true},  // an older build's, that may be writing it now
-        {"C.dat.tmp", false},
+        {"A.dat.tmp.0123456789abcdef.4", true},  // held by a writer, below
+        {"A.dat.tmp." + mine + ".1", false},
+        {"B.dat.tmp.fedcba9876543210.0", false},
+        {"preferences.tmp." + mine + ".7", false},
+        {"B.dat.tmp", false},
         {"C.dat", true},
         {"C.dat.tmp.x.1", true},
     };
     for (const auto& [name, kept] : drafts) std::ofstream(folder + "/" + name) << name;
-    const auto minutesAgo = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-    fs::last_write_time(folder + "/C.dat.tmp", minutesAgo);
+
+    int held[2];
+    int finished[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(finished), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        close(finished[1]);
+        const int draft = open((folder + "/" + drafts[0].first).c_str(), O_WRONLY);
+        char done = flock(draft, LOCK_EX) == 0 ? 'y' : 'n';
+        if (write(held[1], &done, 1) != 1 || read(finished[0], &done, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(held[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 'y');
 
     Files::RemoveStrayDrafts(folder);
+    close(finished[1]);
+    waitpid(writer, nullptr, 0);
     for (const auto& [name, kept] : drafts) {
         EXPECT_EQ(fs::exists(folder + "/" + name), kept) << name;
     }
+}
+
+// Tried again at the next write of any file, when asked, and when waited for, until it lands.
+TEST_F(FilesTest, AWriteThatTheDiskRefusedLandsOnceTheDiskTakesWritesAgain) {
+    const fs::path blocked = folder + "/Save";  // a file, where the folder should be
+    const fs::path record = blocked / "record";
+    std::ofstream(blocked).close();
+    const auto unblock = [&] {
+        fs::remove(blocked);
+        fs::create_directory(blocked);
+    };
+
+    Files::WriteWholeLater(record, "1");
+    Files::FinishWrites();
+    ASSERT_FALSE(fs::exists(record));
+    unblock();
+    Files::WriteWholeLater(folder + "/other", "other");  // another file's write
+    Files::FinishWrites();
+    EXPECT_EQ(Files::Read(record), "1");
+
+    fs::remove_all(blocked);
+    std::ofstream(blocked).close();
+    Files::WriteWholeLater(record, "2");
+    Files::WriteWholeLater(record, "3");
+    Files::FinishWrites();
+    unblock();
+    Files::WriteRefusedAgain();  // as a scene load does, without waiting
+    for (int wait = 0; wait < 500 && Files::Read(record) != "3"; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Files::Read(record), "3");
+
+    fs::remove_all(blocked);
+    std::ofstream(blocked).close();
+    Files::WriteWholeLater(record, "4");
+    Files::FinishWrites();
+    unblock();
+    Files::FinishWrites();  // as quitting does
+    EXPECT_EQ(Files::Read(record), "4");
+
+    // Once that it failed and once that it landed, each time.
+    const auto count = [&](std::string_view start) {
+        return std::ranges::count_if(log, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(record.string()) != line.npos;
+        });
+    };
+    EXPECT_EQ(count("Can't write"), 3);
+    EXPECT_EQ(count("Wrote"), 3);
 }
 
 TEST_F(FilesTest, LaterWritesKeepTheirOrderAndAreDoneWhenWaitedFor) {
