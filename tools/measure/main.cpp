@@ -21,13 +21,14 @@
 #include "framework/game/change_world.h"
 #include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
+#include "pace.h"
 
 namespace talvoro {
 namespace {
 
 constexpr char kUsage[] =
     "usage: measure load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE |\n"
-    "               presses SECONDS [--fps 60]";
+    "               presses SECONDS [--fps 60] | pace ROUTE | blind SCENE CHECKPOINT";
 constexpr float kFrame = 1.0f / 60;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -197,7 +198,7 @@ void CountPresses(float seconds, float framesPerSecond) {
 int Measure(const PlaytestOptions& options) {
     const auto& words = options.operands;
     const std::string what = words.empty() ? "" : words[0];
-    if (words.size() != 2) throw UsageError(kUsage);
+    if (words.size() != (what == "blind" ? 3 : 2)) throw UsageError(kUsage);
     SetLogThreshold(LogLevel::Warning);
     PlaytestOptions shown = options;
     shown.show |= what == "presses";
@@ -214,6 +215,10 @@ int Measure(const PlaytestOptions& options) {
         const auto seconds = ParseNumber<float>(words[1]);
         if (!seconds || *seconds <= 0) throw UsageError(kUsage);
         CountPresses(*seconds, options.fps);
+    } else if (what == "pace") {
+        MeasurePace(play, words[1]);
+    } else if (what == "blind") {
+        MeasureBlindRun(play, words[1], std::stoi(words[2]));
     } else {
         throw UsageError(kUsage);
     }

@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "level/platforms/moving_board.h"
 #include "support/level.h"
 
@@ -85,6 +86,40 @@ TEST_F(PlatformTest, ACrumblingLedgeDropsTheCatAndComesBack) {
     Play(2.2f);
     DropCatAt(10, 3);
     EXPECT_GT(Cat().Position().y, 3);
+}
+
+TEST_F(PlatformTest, AHopperShiversAndBlinksForHalfASecondBeforeEachJump) {
+    for (const char* stays : {"2.5", "2.6"}) {
+        SCOPED_TRACE(stays);
+        OpenWith("{use: platforms/hopper, at: [10, 3], with: {to: [-1, 5], stays: " +
+                 std::string(stays) + "}}");
+        const Object& board = At("Outside/hopper/board");
+        const Object& picture = At("Outside/hopper/board/picture");
+        const Sprite& look = *picture.Get<Sprite>();
+        const Vec3 first = board.Position();
+        PlayUntil([&] { return glm::distance(board.Position(), first) > 1; }, 6);
+        Step(3);
+        const float rest = picture.LocalPosition().x;
+        Vec3 place = board.Position();
+        float warning = 0, lastWarning = 0;
+        int jumps = 0, calm = 0;
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            Step();
+            if (glm::distance(board.Position(), place) > 1) {
+                ++jumps;
+                EXPECT_GE(std::max(warning, lastWarning), 0.5f) << "jump " << jumps;
+                place = board.Position();
+            }
+            if (look.color.a < 0.9f || std::abs(picture.LocalPosition().x - rest) > 0.01f) {
+                warning += 1.0f / 60;
+            } else {
+                lastWarning = std::exchange(warning, 0.0f);  // a warning that ended just now, or 0
+                ++calm;
+            }
+        }
+        EXPECT_GE(jumps, 4);
+        EXPECT_GT(calm, 60 * 12 / 2) << "a board that always blinks warns of nothing";
+    }
 }
 
 }  // namespace
