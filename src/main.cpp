@@ -50,8 +50,8 @@ int Play(const Options& options) try {
     if (!Mixer::Open()) Log("There is no sound card; playing silently.");
     Game game(std::random_device{}());
     if (options.debug) GlobalConfig::SetDebugEnable(*options.debug);
-    // The debug log is chatty; a player only gets its warnings and errors.
-    if (!GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Warning);
+    // The debug log is for whoever switched the debug menu on.
+    if (GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Info);
     // The first scene needs no window until it is drawn. Opening one takes long, so the scene's
     // pictures are read meanwhile.
     game.Begin();

@@ -148,7 +148,6 @@ int Measure(const PlaytestOptions& options) {
     const auto& words = options.operands;
     const std::string what = words.empty() ? "" : words[0];
     if (words.size() != 2) throw UsageError(kUsage);
-    SetLogThreshold(LogLevel::Warning);
     Playthrough play(options);
     if (what == "load") {
         fmt::print("{:.0f} ms\n", MillisecondsOf([&] { LoadSceneNow(words[1]); }));

@@ -8,7 +8,7 @@ namespace talvoro {
 namespace {
 
 LogSink sink;
-LogLevel threshold = LogLevel::Info;
+LogLevel threshold = LogLevel::Warning;
 
 void Write(LogLevel level, std::string_view prefix, std::string_view message) {
     if (level < threshold) return;
