@@ -1,10 +1,15 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "engine/app/command_line.h"
 #include "engine/app/main_loop.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
@@ -28,18 +33,25 @@ struct Options {
     std::optional<bool> debug;
 };
 
-std::optional<Options> ReadOptions(const std::vector<std::string_view>& arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
+// The options, or why they can't be taken.
+std::variant<Options, std::string> ReadOptions(const std::vector<std::string_view>& arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i];
+        if (name != "--window" && name != "--debug")
+            return fmt::format("there is no option \"{}\"", name);
+        if (i + 1 == arguments.size()) return fmt::format("{} needs a value", name);
         const std::string_view value = arguments[i + 1];
-        if (name == "--window" && PixelSize::Parse(value)) {
+        if (name == "--window") {
             options.windowSize = PixelSize::Parse(value);
-        } else if (name == "--debug" && (value == "on" || value == "off")) {
+            if (!options.windowSize) {
+                return fmt::format("--window {}: a size is WIDTHxHEIGHT, each {} to {} pixels",
+                                   value, PixelSize::kSmallest, PixelSize::kLargest);
+            }
+        } else if (value == "on" || value == "off") {
             options.debug = value == "on";
         } else {
-            return std::nullopt;
+            return fmt::format("--debug {}: it is on or off", value);
         }
     }
     return options;
@@ -66,10 +78,11 @@ int Play(const Options& options) try {
 }
 
 int Main(const std::vector<std::string_view>& arguments) {
-    if (const auto options = ReadOptions(arguments)) return Play(*options);
-    const bool asked = arguments[0] == "--help" || arguments[0] == "-h";
-    std::fputs(kUsage, asked ? stdout : stderr);
-    return asked ? 0 : 2;
+    if (AnswerHelp(arguments, kUsage)) return 0;
+    const auto options = ReadOptions(arguments);
+    if (const auto* read = std::get_if<Options>(&options)) return Play(*read);
+    std::fprintf(stderr, "talvoro: %s\n\n%s", std::get<std::string>(options).c_str(), kUsage);
+    return 2;
 }
 
 }  // namespace

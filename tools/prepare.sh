@@ -2,6 +2,11 @@
 # Installs the packages that are missing, then builds: prepare.sh PRESET [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ $# = 0 || $1 = -h || $1 = --help ]]; then
+    echo "usage: tools/prepare.sh PRESET [TARGET...]"
+    [ $# != 0 ]
+    exit
+fi
 preset=$1
 shift
 

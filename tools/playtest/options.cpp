@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/app/command_line.h"
 #include "engine/device/parse_number.h"
 #include "framework/save/save_records.h"
 
@@ -63,6 +64,7 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
 
 int RunTool(const std::vector<std::string_view>& arguments, const char* usage,
             int (*tool)(const PlaytestOptions&)) try {
+    if (AnswerHelp(arguments, usage)) return 0;
     return tool(Parse(arguments, usage));
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
