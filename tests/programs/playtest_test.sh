@@ -43,3 +43,6 @@ from PIL import Image
 assert [json.loads(line) for line in open('plain.json')][-1]['x'] > 28
 picture = Image.open('new/folder/view.png')
 assert picture.size == (960, 540) and len(set(picture.getdata())) > 50"
+
+# The debug log is for whoever asks for it. (Played as it stands, a route prints nothing.)
+check 0 'Enter' "$build/playtest" "$(dirname "$0")/../routes/Level1.route" --debug on

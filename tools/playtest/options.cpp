@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/app/command_line.h"
+#include "engine/core/log.h"
 #include "engine/device/parse_number.h"
 #include "framework/save/save_records.h"
 
@@ -33,6 +34,8 @@ bool Set(PlaytestOptions& options, std::string_view name, std::string_view value
         options.language = LanguageFromCode(value);
     } else if (name == "--difficulty" && (value == "easy" || value == "normal")) {
         options.difficulty = value == "easy" ? kEasyDifficulty : kNormalDifficulty;
+    } else if (name == "--debug" && (value == "on" || value == "off")) {
+        options.debugLog = value == "on";
     } else {
         return false;
     }
@@ -65,7 +68,9 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
 int RunTool(const std::vector<std::string_view>& arguments, const char* usage,
             int (*tool)(const PlaytestOptions&)) try {
     if (AnswerHelp(arguments, usage)) return 0;
-    return tool(Parse(arguments, usage));
+    const PlaytestOptions options = Parse(arguments, usage);
+    if (options.debugLog) SetLogThreshold(LogLevel::Info);
+    return tool(options);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return dynamic_cast<const UsageError*>(&error) ? 2 : 1;

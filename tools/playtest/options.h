@@ -30,6 +30,7 @@ struct PlaytestOptions {
     bool show = false;
     bool noSwitch = false;
     bool retry = false;
+    bool debugLog = false;  // --debug on: the debug log goes to standard error
 };
 
 // Runs a tool with the options in `arguments`, or prints its usage for --help. Whatever it throws
