@@ -1,8 +1,8 @@
 #!/bin/bash
 # Every program and script answers --help with its usage, on standard output. Argument: the build
 # folder.
-source "$(dirname "$0")/check.sh"
 source=$(cd "$(dirname "$0")/../.." && pwd)
+source "$source/tests/programs/check.sh"
 
 for program in talvoro playtest survey monkey shoot_stills measure film cut_sections \
     collection_record list_content bare_window; do
@@ -12,7 +12,7 @@ check 0 '[--benchmark_filter=' "$build/benchmarks" --help
 for script in tools/bake/bake.py tools/film/shoot_films.py; do
     check 0 'usage' /usr/bin/python3 "$source/$script" --help
 done
-for script in tools/prepare.sh tools/tidy.sh tools/measure.sh; do
+for script in tools/prepare.sh tools/install.sh tools/tidy.sh tools/measure.sh; do
     check 0 'usage' "$source/$script" --help
 done
 
