@@ -24,7 +24,8 @@ namespace {
 constexpr char kUsage[] = R"(usage: talvoro [--window WIDTHxHEIGHT] [--debug on|off]
 
   --window 1280x720   play in a window of that size instead of on the whole screen
-  --debug on          switch the debug menu (F1 in a level) on, until it is switched off
+  --debug on          switch the debug menu (F1 in a level) and the debug log on the terminal
+                      on, until they are switched off
   --help              show this text
 )";
 
