@@ -42,6 +42,15 @@ bool Set(PlaytestOptions& options, std::string_view name, std::string_view value
     return !value.empty();
 }
 
+// What a value must be, where its option has a range.
+std::string RuleFor(std::string_view name) {
+    if (name == "--size") {
+        return fmt::format(" (a size is WIDTHxHEIGHT, each {} to {} pixels)", PixelSize::kSmallest,
+                           PixelSize::kLargest);
+    }
+    return name == "--fps" ? " (from 1 to 1000)" : "";
+}
+
 PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char* usage) {
     PlaytestOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -55,7 +64,8 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
         } else if (word.starts_with("--")) {
             const std::string value(++i < arguments.size() ? arguments[i] : "");
             if (!Set(options, word, value))
-                throw UsageError(fmt::format("bad option: {} {}\n{}", word, value, usage));
+                throw UsageError(
+                    fmt::format("bad option: {} {}{}\n{}", word, value, RuleFor(word), usage));
         } else {
             options.operands.push_back(word);
         }
