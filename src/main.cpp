@@ -1,11 +1,15 @@
+#include <fmt/core.h>
+
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "engine/app/command_line.h"
 #include "engine/app/main_loop.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
@@ -20,7 +24,8 @@ namespace {
 constexpr char kUsage[] = R"(usage: talvoro [--window WIDTHxHEIGHT] [--debug on|off]
 
   --window 1280x720   play in a window of that size instead of on the whole screen
-  --debug on          switch the debug menu (F1 in a level) on, until it is switched off
+  --debug on          switch the debug menu (F1 in a level) and the debug log on the terminal
+                      on, until they are switched off
   --help              show this text
 )";
 
@@ -29,18 +34,25 @@ struct Options {
     std::optional<bool> debug;
 };
 
-std::optional<Options> ReadOptions(const std::vector<std::string_view>& arguments) {
-    if (arguments.size() % 2 != 0) return std::nullopt;
+// The options, or why they can't be taken.
+std::variant<Options, std::string> ReadOptions(const std::vector<std::string_view>& arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i];
+        if (name != "--window" && name != "--debug")
+            return fmt::format("there is no option \"{}\"", name);
+        if (i + 1 == arguments.size()) return fmt::format("{} needs a value", name);
         const std::string_view value = arguments[i + 1];
-        if (name == "--window" && PixelSize::Parse(value)) {
+        if (name == "--window") {
             options.windowSize = PixelSize::Parse(value);
-        } else if (name == "--debug" && (value == "on" || value == "off")) {
+            if (!options.windowSize) {
+                return fmt::format("--window {}: a size is WIDTHxHEIGHT, each {} to {} pixels",
+                                   value, PixelSize::kSmallest, PixelSize::kLargest);
+            }
+        } else if (value == "on" || value == "off") {
             options.debug = value == "on";
         } else {
-            return std::nullopt;
+            return fmt::format("--debug {}: it is on or off", value);
         }
     }
     return options;
@@ -55,8 +67,8 @@ int Play(const Options& options) try {
         std::fprintf(stderr, "talvoro: %s\n", why.c_str());
     });
     if (options.debug) GlobalConfig::SetDebugEnable(*options.debug);
-    // The debug log is chatty; a player only gets its warnings and errors.
-    if (!GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Warning);
+    // The debug log is for whoever switched the debug menu on.
+    if (GlobalConfig::GetConfig().debug) SetLogThreshold(LogLevel::Info);
     // The first scene needs no window until it is drawn. Opening one takes long, so the scene's
     // pictures are read meanwhile.
     game.Begin();
@@ -72,10 +84,11 @@ int Play(const Options& options) try {
 }
 
 int Main(const std::vector<std::string_view>& arguments) {
-    if (const auto options = ReadOptions(arguments)) return Play(*options);
-    const bool asked = arguments[0] == "--help" || arguments[0] == "-h";
-    std::fputs(kUsage, asked ? stdout : stderr);
-    return asked ? 0 : 2;
+    if (AnswerHelp(arguments, kUsage)) return 0;
+    const auto options = ReadOptions(arguments);
+    if (const auto* read = std::get_if<Options>(&options)) return Play(*read);
+    std::fprintf(stderr, "talvoro: %s\n\n%s", std::get<std::string>(options).c_str(), kUsage);
+    return 2;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "engine/app/command_line.h"
 #include "engine/core/content.h"
 #include "engine/device/files.h"
 #include "framework/game/along_x.h"
@@ -100,9 +101,11 @@ CollectionConfig ScanScenes(LoadPoints& points) {
 
 int main(int argc, char** argv) {
     using namespace talvoro;
+    constexpr char kUsage[] = "usage: collection_record RECORD.json LOAD_POINTS.yaml";
+    if (AnswerHelp(argc, argv, kUsage)) return 0;
     content::ReadUnchecked();
     if (argc != 3) {
-        fmt::print(stderr, "usage: collection_record RECORD.json LOAD_POINTS.yaml\n");
+        fmt::print(stderr, "{}\n", kUsage);
         return 2;
     }
     // The record grows in a save folder of its own, scene by scene.

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "engine/app/command_line.h"
 #include "engine/core/content_list.h"
 #include "engine/device/files.h"
 
@@ -43,8 +44,10 @@ content::FileList ListFolder(const fs::path& folder) {
 
 int main(int argc, char** argv) {
     using namespace talvoro;
+    constexpr char kUsage[] = "usage: list_content CONTENT_FOLDER";
+    if (AnswerHelp(argc, argv, kUsage)) return 0;
     if (argc != 2 || !std::filesystem::is_directory(argv[1])) {
-        fmt::print(stderr, "usage: list_content CONTENT_FOLDER\n");
+        fmt::print(stderr, "{}\n", kUsage);
         return 2;
     }
     try {

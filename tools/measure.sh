@@ -2,6 +2,10 @@
 # Prints how fast and how large the game is, beside what it should reach. Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# != 0 ]; then
+    echo "usage: tools/measure.sh"
+    [[ $1 = -h || $1 = --help ]] && exit 0 || exit 2
+fi
 tools/prepare.sh release > /dev/null
 export SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1
 chapters=(Level1 Level2 Level2_2 Level3 Level4)

@@ -1,22 +1,14 @@
 #!/bin/bash
-# Installs the packages that are missing, then builds: prepare.sh PRESET [TARGET...]
+# Installs the packages that are missing, then builds: prepare.sh PRESET [TARGET...]. Building
+# everything, with no TARGET, takes what the tests need too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ $# = 0 || $1 = -h || $1 = --help ]]; then
+    echo "usage: tools/prepare.sh PRESET [TARGET...]"
+    [ $# != 0 ] && exit 0 || exit 2
+fi
 preset=$1
 shift
-
-install_missing() {
-    local missing
-    missing=$(grep -Ev '^(#|$)' tools/packages.txt | grep -vxFf <(
-        dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')) || return 0
-
-    echo "Installing:" $missing
-    local as_root=()
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends $missing
-}
 
 # One job to a core, as far as the memory goes: a compiler takes up to a gigabyte.
 job_count() {
@@ -26,13 +18,15 @@ job_count() {
     echo $((cores < gigabytes ? cores : gigabytes))
 }
 
-if command -v dpkg-query > /dev/null; then
-    install_missing
-else
-    echo "This is not Debian: make sure that you have what tools/packages.txt lists." >&2
-fi
+sections=(Building Libraries Baking)
+[ $# != 0 ] || sections+=(Testing)
+tools/install.sh "${sections[@]}"
 
 folder=build
 [ "$preset" = release ] || folder=build-$preset
-[ -f "$folder/build.ninja" ] || cmake --preset "$preset"
+# A folder first made to play in has no tests until it is made again with what they need.
+if [ ! -f "$folder/build.ninja" ] ||
+    { [ $# = 0 ] && ! grep -q '^build talvoro_tests:' "$folder/build.ninja"; }; then
+    cmake --preset "$preset"
+fi
 cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" ${1:+--target "$@"}

@@ -4,6 +4,10 @@
 # compile_commands.json. Findings are printed as file:line:column: message [check].
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ ${1-} = -h || ${1-} = --help ]]; then
+    echo "usage: tools/tidy.sh [BUILD_FOLDER [FILE_PATTERN]]"
+    exit 0
+fi
 build=${1:-build}
 pattern=${2:-.}
 tidy=${CLANG_TIDY:-clang-tidy-16}

@@ -1,5 +1,6 @@
 #!/bin/bash
 # The playtest tool keeps the promises of docs/playtest.md. Argument: the build folder.
+routes=$(cd "$(dirname "$0")/../routes" && pwd)
 source "$(dirname "$0")/check.sh"
 
 # route STATUS TEXT 'STEP; STEP' [OPTION...]
@@ -11,7 +12,8 @@ start='scene Proving; until input = true'
 
 check 2 'usage' "$build/playtest"
 check 2 "can't read" "$build/playtest" missing.route
-route 2 'bad option' 'wait 1' --fps 0
+route 2 'bad option: --fps 0 (from 1 to 1000)' 'wait 1' --fps 0
+route 2 'each 16 to 8192 pixels' 'wait 1' --size 5x5
 route 2 'test.route:2' 'wait 1; press pounce'
 route 2 'unknown field' 'until whiskers = 12'
 route 2 'first step' 'wait 1; scene Proving'
@@ -43,3 +45,6 @@ from PIL import Image
 assert [json.loads(line) for line in open('plain.json')][-1]['x'] > 28
 picture = Image.open('new/folder/view.png')
 assert picture.size == (960, 540) and len(set(picture.getdata())) > 50"
+
+# The debug log is for whoever asks for it. (Played as it stands, a route prints nothing.)
+check 0 'Enter' "$build/playtest" "$routes/Level1.route" --debug on

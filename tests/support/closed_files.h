@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+
+#include "engine/device/files.h"
 
 namespace talvoro {
 
@@ -24,6 +28,14 @@ inline std::optional<int> WithoutReadingWhatIsClosed(const std::function<int()>&
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 101) return std::nullopt;
     return WEXITSTATUS(status);
+}
+
+// What a file of mode 000 holds, read as its owner, who may not be root: it is opened to them.
+inline std::optional<std::string> ReadClosed(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::add, error);
+    return Files::Read(file);
 }
 
 }  // namespace talvoro

@@ -14,12 +14,14 @@ Stage::Stage() {
     Files::SetDataDirectory(saveFolder);
     content::AddRoot(content::ProgramFolder() + "/test_content", "tests");
     SetLogSink([this](LogLevel, std::string_view message) { log.emplace_back(message); });
+    SetLogThreshold(LogLevel::Info);
     game.emplace(1);
 }
 
 Stage::~Stage() {
     game.reset();
     SetLogSink({});
+    SetLogThreshold(LogLevel::Warning);
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(saveFolder).parent_path(), ignored);
 }

@@ -37,9 +37,15 @@ def read_ledger(out):
         return {"survey": None, "jobs": {}, "files": []}
 
 
+USAGE = "usage: bake.py SOURCE_CONTENT_DIR OUT_CONTENT_DIR"
+
+
 def main(arguments):
+    if "--help" in arguments or "-h" in arguments:
+        print(USAGE)
+        return 0
     if len(arguments) != 2 or not os.path.isdir(arguments[0]):
-        print("usage: bake.py SOURCE_CONTENT_DIR OUT_CONTENT_DIR", file=sys.stderr)
+        print(USAGE, file=sys.stderr)
         return 2
     source, out = (Path(argument).resolve() for argument in arguments)
     before = read_ledger(out)

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/app/command_line.h"
 #include "engine/core/content.h"
 #include "engine/core/content_watch.h"
 #include "engine/device/files.h"
@@ -16,8 +17,10 @@
 
 int main(int argc, char** argv) {
     using namespace talvoro;
+    constexpr char kUsage[] = "usage: film NAME FILE.ogv";
+    if (AnswerHelp(argc, argv, kUsage)) return 0;
     if (argc != 3) {
-        std::cerr << "usage: film NAME FILE.ogv\n";
+        std::cerr << kUsage << '\n';
         return 2;
     }
     content::ReadUnchecked();

@@ -70,9 +70,15 @@ def update(program, content, name):
     return None
 
 
+USAGE = "usage: shoot_films.py FILM_PROGRAM BAKED_CONTENT_DIR"
+
+
 def main(arguments):
+    if "--help" in arguments or "-h" in arguments:
+        print(USAGE)
+        return 0
     if len(arguments) != 2:
-        print("usage: shoot_films.py FILM_PROGRAM BAKED_CONTENT_DIR", file=sys.stderr)
+        print(USAGE, file=sys.stderr)
         return 2
     program, content = map(Path, arguments)
     names = sorted(scene.stem for scene in (content / "scenes/films").glob("*.yaml"))

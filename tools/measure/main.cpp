@@ -199,7 +199,6 @@ int Measure(const PlaytestOptions& options) {
     const auto& words = options.operands;
     const std::string what = words.empty() ? "" : words[0];
     if (words.size() != (what == "blind" ? 3 : 2)) throw UsageError(kUsage);
-    SetLogThreshold(LogLevel::Warning);
     PlaytestOptions shown = options;
     shown.show |= what == "presses";
     Playthrough play(shown);

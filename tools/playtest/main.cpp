@@ -10,7 +10,7 @@ namespace {
 constexpr char kUsage[] =
     R"(usage: playtest ROUTE [--saves DIR] [--size 960x540] [--fps 60] [--seed 1] [--language en]
                       [--difficulty easy|normal] [--no-switch] [--retry] [--trace FILE]
-                      [--show])";
+                      [--show] [--debug on|off])";
 
 int Play(const PlaytestOptions& options) {
     if (options.operands.size() != 1) throw UsageError(kUsage);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/app/command_line.h"
+#include "engine/core/log.h"
 #include "engine/device/parse_number.h"
 #include "framework/save/save_records.h"
 
@@ -32,10 +34,21 @@ bool Set(PlaytestOptions& options, std::string_view name, std::string_view value
         options.language = LanguageFromCode(value);
     } else if (name == "--difficulty" && (value == "easy" || value == "normal")) {
         options.difficulty = value == "easy" ? kEasyDifficulty : kNormalDifficulty;
+    } else if (name == "--debug" && (value == "on" || value == "off")) {
+        options.debugLog = value == "on";
     } else {
         return false;
     }
     return !value.empty();
+}
+
+// What a value must be, where its option has a range.
+std::string RuleFor(std::string_view name) {
+    if (name == "--size") {
+        return fmt::format(" (a size is WIDTHxHEIGHT, each {} to {} pixels)", PixelSize::kSmallest,
+                           PixelSize::kLargest);
+    }
+    return name == "--fps" ? " (from 1 to 1000)" : "";
 }
 
 PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char* usage) {
@@ -51,7 +64,8 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
         } else if (word.starts_with("--")) {
             const std::string value(++i < arguments.size() ? arguments[i] : "");
             if (!Set(options, word, value))
-                throw UsageError(fmt::format("bad option: {} {}\n{}", word, value, usage));
+                throw UsageError(
+                    fmt::format("bad option: {} {}{}\n{}", word, value, RuleFor(word), usage));
         } else {
             options.operands.push_back(word);
         }
@@ -63,7 +77,10 @@ PlaytestOptions Parse(const std::vector<std::string_view>& arguments, const char
 
 int RunTool(const std::vector<std::string_view>& arguments, const char* usage,
             int (*tool)(const PlaytestOptions&)) try {
-    return tool(Parse(arguments, usage));
+    if (AnswerHelp(arguments, usage)) return 0;
+    const PlaytestOptions options = Parse(arguments, usage);
+    if (options.debugLog) SetLogThreshold(LogLevel::Info);
+    return tool(options);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return dynamic_cast<const UsageError*>(&error) ? 2 : 1;

@@ -30,10 +30,11 @@ struct PlaytestOptions {
     bool show = false;
     bool noSwitch = false;
     bool retry = false;
+    bool debugLog = false;  // --debug on: the debug log goes to standard error
 };
 
-// Runs a tool with the options in `arguments`. Whatever it throws is printed and becomes the exit
-// status: 2 for a UsageError, else 1.
+// Runs a tool with the options in `arguments`, or prints its usage for --help. Whatever it throws
+// is printed and becomes the exit status: 2 for a UsageError, else 1.
 int RunTool(const std::vector<std::string_view>& arguments, const char* usage,
             int (*tool)(const PlaytestOptions&));
 

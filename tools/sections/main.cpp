@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/app/command_line.h"
 #include "engine/core/content.h"
 #include "engine/device/files.h"
 #include "engine/scene/scenes.h"
@@ -52,8 +53,10 @@ void CutAll(const fs::path& folder) {
 }  // namespace talvoro
 
 int main(int count, char** arguments) {
+    constexpr char kUsage[] = "usage: cut_sections CONTENT_FOLDER/streaming";
+    if (talvoro::AnswerHelp(count, arguments, kUsage)) return 0;
     if (count != 2 || std::filesystem::path(arguments[1]).filename() != "streaming") {
-        std::cerr << "usage: cut_sections CONTENT_FOLDER/streaming\n";
+        std::cerr << kUsage << '\n';
         return 2;
     }
     talvoro::content::ReadUnchecked();

@@ -18,7 +18,7 @@ void GameShowController::Describe(Schema<GameShowController>& schema) {
 }
 
 void GameShowController::OnCreate() {
-    GameManager::Instance().CameraFor(*this);
+    _camera = GameManager::Instance().CameraFor(*this);
 }
 
 void GameShowController::OnStart() {
@@ -32,17 +32,17 @@ void GameShowController::OnStart() {
 
 void GameShowController::show() {
     if (std::exchange(isShow, true)) return;
-    GameManager::Instance()._cameraController->show(pos, times, delayTimes);
+    _camera->show(pos, times, delayTimes);
 }
 
 void GameShowController::showMoveBy() {
     if (std::exchange(isShow, true)) return;
-    GameManager::Instance()._cameraController->showBy(pos, times, delayTimes);
+    _camera->showBy(pos, times, delayTimes);
 }
 
 void GameShowController::cameraOffSetZByTime() {
     if (zValue == 0 || zTime <= 0) return;
-    GameManager::Instance()._cameraController->cameraOffSetZByTime(zValue, zTime);
+    _camera->cameraOffSetZByTime(zValue, zTime);
 }
 
 }  // namespace talvoro

@@ -6,6 +6,8 @@
 
 namespace talvoro {
 
+class CameraController;
+
 // One tour of the camera, played once. The caller starts show time; the tour's end ends it.
 class GameShowController : public Component {
 public:
@@ -26,6 +28,7 @@ public:
     void OnStart() override;
 
 private:
+    Ref<CameraController> _camera;
     std::vector<Vec3> pos;
 };
 

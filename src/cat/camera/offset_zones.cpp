@@ -8,13 +8,6 @@
 #include "framework/game/tag_name.h"
 
 namespace talvoro {
-namespace {
-
-CameraController& LevelCamera() {
-    return *GameManager::Instance()._cameraController;
-}
-
-}  // namespace
 
 void CameraOffSetByTrigger::Describe(Schema<CameraOffSetByTrigger>& schema) {
     schema.Field("TargetOffset", &CameraOffSetByTrigger::TargetOffset);
@@ -24,11 +17,10 @@ void CameraOffSetByTrigger::Describe(Schema<CameraOffSetByTrigger>& schema) {
 }
 
 void CameraOffSetByTrigger::OnCreate() {
-    GameManager::Instance().CameraFor(*this);
+    _camera = GameManager::Instance().CameraFor(*this);
 }
 
 void CameraOffSetByTrigger::Init() {
-    _camera = LevelCamera();
     _originalOffset = _camera->CameraOffset;
 }
 
@@ -66,17 +58,18 @@ void CameraOffsetChange::Describe(Schema<CameraOffsetChange>& schema) {
 }
 
 void CameraOffsetChange::OnCreate() {
-    GameManager::Instance().CameraFor(*this);
+    _camera = GameManager::Instance().CameraFor(*this);
 }
 
 void CameraOffsetChange::Init() {
-    _originalOffset = LevelCamera().CameraOffset;
-    originalAlwaysOffset = LevelCamera().alwaysOffset;
+    if (!_camera) return;
+    _originalOffset = _camera->CameraOffset;
+    originalAlwaysOffset = _camera->alwaysOffset;
 }
 
 void CameraOffsetChange::OnStart() {
-    _originalOffset = LevelCamera().CameraOffset;
-    _originalTriggerVertical = LevelCamera().LookAheadTriggerVertical;
+    _originalOffset = _camera->CameraOffset;
+    _originalTriggerVertical = _camera->LookAheadTriggerVertical;
 }
 
 void CameraOffsetChange::OnBodyEnter(Collider& body) {
@@ -89,14 +82,12 @@ void CameraOffsetChange::OnBodyLeave(Collider& body) {
 }
 
 void CameraOffsetChange::Apply(bool changed) const {
-    // The cat also leaves when its scene goes, perhaps after the hub.
-    const GameManager* hub = GameManager::Existing();
-    if (!hub || !hub->_cameraController) return;
+    // The cat also leaves when its scene goes, perhaps after the camera.
+    if (!_camera) return;
     if (changed) {
-        hub->_cameraController->setOffset(NewOffset, newTriggerVertical, alwaysOffset);
+        _camera->setOffset(NewOffset, newTriggerVertical, alwaysOffset);
     } else {
-        hub->_cameraController->setOffset(_originalOffset, _originalTriggerVertical,
-                                          originalAlwaysOffset);
+        _camera->setOffset(_originalOffset, _originalTriggerVertical, originalAlwaysOffset);
     }
 }
 

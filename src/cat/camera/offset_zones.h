@@ -52,6 +52,7 @@ public:
 private:
     void Apply(bool changed) const;
 
+    Ref<CameraController> _camera;
     Vec3 _originalOffset{};
     float _originalTriggerVertical = 0;
     bool originalAlwaysOffset = false;

@@ -16,12 +16,12 @@ void CameraShake::Describe(Schema<CameraShake>& schema) {
 }
 
 void CameraShake::OnCreate() {
-    GameManager::Instance().CameraFor(*this);
+    _camera = GameManager::Instance().CameraFor(*this);
 }
 
 void CameraShake::OnBodyEnter(Collider& body) {
-    if (!hasShowed || !body.HasTag(TagName::Rock)) return;
-    GameManager::Instance()._cameraController->Shake({0.5f, 3, 0.5f}, 0.3f, 0.7f, 1, 0, false);
+    if (!hasShowed || !body.HasTag(TagName::Rock) || !_camera) return;
+    _camera->Shake({0.5f, 3, 0.5f}, 0.3f, 0.7f, 1, 0, false);
     for (const Ref<Particles>& particles : Effect) {
         if (particles) particles->Play();
     }

@@ -7,6 +7,7 @@
 
 namespace talvoro {
 
+class CameraController;
 class Particles;
 class Renderer;
 
@@ -21,6 +22,9 @@ public:
     void OnCreate() override;
     void OnBodyEnter(Collider& body) override;
     void OnContactBegin(const Contact& contact) override;
+
+private:
+    Ref<CameraController> _camera;
 };
 
 // Tells a shaker whether the renderer of this object's parent is on screen.

@@ -25,11 +25,11 @@ bool ReadNumber(std::string_view& line, T& number, int base) {
     return true;
 }
 
-}  // namespace
-
 std::uint64_t Hash(std::string_view bytes) {
     return XXH3_64bits(bytes.data(), bytes.size());
 }
+
+}  // namespace
 
 Written Measure(std::string_view bytes) {
     return {bytes.size(), Hash(bytes)};

@@ -13,7 +13,7 @@ namespace {
 // itself is let through.
 std::recursive_mutex mutex;
 LogSink sink;
-std::atomic<LogLevel> threshold = LogLevel::Info;
+std::atomic<LogLevel> threshold = LogLevel::Warning;
 
 void Write(LogLevel level, std::string_view prefix, std::string_view message) {
     if (level < threshold) return;

@@ -16,7 +16,8 @@ std::optional<PixelSize> PixelSize::Parse(std::string_view text) {
     if (cross == text.npos) return std::nullopt;
     const int width = ParseNumber<int>(text.substr(0, cross)).value_or(0);
     const int height = ParseNumber<int>(text.substr(cross + 1)).value_or(0);
-    if (std::min(width, height) < 16 || std::max(width, height) > 8192) return std::nullopt;
+    if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest)
+        return std::nullopt;
     return PixelSize{width, height};
 }
 

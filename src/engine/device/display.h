@@ -17,6 +17,8 @@ struct PixelSize {
 
     // From "1280x720"; nothing for any other text or a size that no display has.
     static std::optional<PixelSize> Parse(std::string_view text);
+    static constexpr int kSmallest = 16;  // on either side
+    static constexpr int kLargest = 8192;
 };
 
 // The game draws its picture at a resolution of its choice. The picture is then scaled to fill as

@@ -139,8 +139,8 @@ public:
         if (text.Has("use")) {
             blueprints = Use(Substituted(text["use"], scope), Arguments(text, scope), scope);
         } else {
-            blueprints.push_back(
-                std::make_shared<Blueprint>(Blueprint{.inherited = scope.inherited}));
+            blueprints.push_back(std::make_shared<Blueprint>(
+                Blueprint{.inherited = scope.inherited, .source = text.Where()}));
         }
         for (const auto& blueprint : blueprints) Apply(text, scope.local, *blueprint);
         return blueprints;

@@ -31,6 +31,7 @@ struct Blueprint {
     std::vector<Part> parts;
     std::vector<std::shared_ptr<Blueprint>> children;
     Node inherited;  // the values of `set` that hold here
+    Source source;   // the file and line that describe it: a scene, a section or a template
 };
 
 // The one object that `text` describes (see docs/scenes.md); null if its condition fails.

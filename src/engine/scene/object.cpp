@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/words.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/description.h"
 #include "engine/scene/life.h"
 #include "engine/scene/scheduler.h"
@@ -118,8 +119,13 @@ std::string Object::Path() const {
 }
 
 void Object::Fail(std::string_view cause) const {
-    throw ContentError(
-        fmt::format("content/scenes/{}.yaml: {}: {}", scene_->Name(), Path(), cause));
+    const std::string said = fmt::format("{}: {}", Path(), cause);
+    // An object that code made is told by the nearest one above it that a file describes.
+    for (const Object* object = this; object; object = object->parent_) {
+        if (object->blueprint_ && *object->blueprint_->source.file != '\0')
+            object->blueprint_->source.Fail(said);
+    }
+    throw ContentError(fmt::format("the scene {}: {}", scene_->Name(), said));
 }
 
 void Object::SetActive(bool active) {

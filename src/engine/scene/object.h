@@ -81,7 +81,8 @@ public:
     std::span<Object* const> ChildList() const { return children_; }  // only for looking
     Scene& GetScene() const { return *scene_; }
     std::string Path() const;
-    // A mistake in the content that it came from: stops the load, naming the scene's file and it.
+    // A mistake in the content that it came from: stops the load, naming that file, the line and
+    // it.
     [[noreturn]] void Fail(std::string_view cause) const;
 
     // Activation runs its hooks at once. Deactivating ends the sequences of all below.

@@ -47,9 +47,11 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
         content::AddRoot(folder, "listed");
         SetLogSink([this](LogLevel, std::string_view message) { log.emplace_back(message); });
+        SetLogThreshold(LogLevel::Info);
     }
     ~ListedFolder() override {
         SetLogSink({});
+        SetLogThreshold(LogLevel::Warning);
         fs::remove_all(folder.parent_path());
     }
 

@@ -79,7 +79,7 @@ TEST_F(PreferencesTest, AHugeFileIsNotReadAndOneThatCantBeReadIsNotWrittenOver) 
     });
     if (!faults) GTEST_SKIP() << "no child process that can't read a file of mode 000";
     EXPECT_EQ(*faults, 0) << "the setting wasn't kept for the session";
-    EXPECT_EQ(Files::Read(file()), "Loudness=0.5\n");
+    EXPECT_EQ(ReadClosed(file()), "Loudness=0.5\n");
 }
 
 }  // namespace

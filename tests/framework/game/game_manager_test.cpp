@@ -44,30 +44,33 @@ protected:
     static int Deaths() { return StorageLoadAndSave::LoadDeathCountData().count; }
 };
 
-// What the level's parts can't do without stops the load, with the file and the cause.
-TEST_F(LevelHub, APartWithoutWhatItNeedsIsAMistakeInTheScene) {
+// What the level's parts can't do without stops the load, with the file that the part came from
+// and the cause.
+TEST_F(LevelHub, APartWithoutWhatItNeedsIsAMistakeInItsFile) {
     const std::string camera = "{use: level/camera}, ";
     const std::pair<std::string, std::string> cases[] = {
         {"{name: Hub, GameManager: {}, ChangeWorld: {}}",
-         "/Hub: ChangeWorld needs the level's camera"},
+         "test:1: /Hub: ChangeWorld needs the level's camera"},
         {camera + "{name: Hub, GameManager: {}, ChangeWorld: {}}",
-         "/Hub: ChangeWorld needs the InputMgr on the level's hub"},
+         "test:1: /Hub: ChangeWorld needs the InputMgr on the level's hub"},
         {camera + "{name: Hub, GameManager: {}, InputMgr: {}, ChangeWorld: {}}",
-         "/Hub: ChangeWorld needs the level's cat"},
+         "test:1: /Hub: ChangeWorld needs the level's cat"},
         {"{name: Hub, GameManager: {}}, {name: Zone, cantChangeWorld: {}}",
-         "/Zone: cantChangeWorld needs the world switch on the level's hub"},
+         "test:1: /Zone: cantChangeWorld needs the world switch on the level's hub"},
         {"{name: Zone, CameraOffSetByTrigger: {}}",
-         "/Zone: CameraOffSetByTrigger needs the level's camera"},
+         "test:1: /Zone: CameraOffSetByTrigger needs the level's camera"},
         {"{name: Zone, CameraOffsetChange: {}}",
-         "/Zone: CameraOffsetChange needs the level's camera"},
-        {"{name: Zone, CameraShake: {}}", "/Zone: CameraShake needs the level's camera"},
+         "test:1: /Zone: CameraOffsetChange needs the level's camera"},
+        {"{name: Zone, CameraShake: {}}", "test:1: /Zone: CameraShake needs the level's camera"},
         {"{name: Zone, GameShowController: {}}",
-         "/Zone: GameShowController needs the level's camera"},
+         "test:1: /Zone: GameShowController needs the level's camera"},
+        {"{name: Zone,\n children: [{use: camera/rock_shaker}]}",
+         "content/templates/camera/rock_shaker.yaml:2: /Zone/rock_shaker: CameraShake needs the "
+         "level's camera"},
     };
     for (const auto& [scene, cause] : cases) {
         EXPECT_THAT([&] { Load("[" + scene + "]"); },
-                    ::testing::ThrowsMessage<ContentError>(
-                        ::testing::StrEq("content/scenes/Test.yaml: " + cause)));
+                    ::testing::ThrowsMessage<ContentError>(::testing::StrEq(cause)));
     }
 }
 

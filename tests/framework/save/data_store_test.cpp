@@ -183,7 +183,7 @@ TEST_F(SaveTest, ARecordThatCantBeReadIsNeverWrittenOverAndPlayGoesOnWithoutIt) 
     if (!faults) GTEST_SKIP() << "no child process that can't read a file of mode 000";
     EXPECT_EQ(*faults, 0) << "the story read wrong, or the log didn't say once a file";
     for (size_t file = 0; file < std::size(closed); ++file) {
-        EXPECT_EQ(Files::Read(closed[file]), before[file]) << closed[file];
+        EXPECT_EQ(ReadClosed(closed[file]), before[file]) << closed[file];
     }
     EXPECT_EQ(Storage::LoadCheckPointData().currentSaveID, 5);
 }

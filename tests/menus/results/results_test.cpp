@@ -141,8 +141,7 @@ TEST_F(Results, AGroupAtOddsWithItsSpiritsStopsTheLoad) {
                 Load(std::string("[{use: results/screen, ./screen/Spirits: {children: [") + stray +
                      "]}}]");
             },
-            testing::ThrowsMessage<ContentError>(
-                testing::HasSubstr("content/scenes/Test.yaml: /Results/screen/Spirits")))
+            testing::ThrowsMessage<ContentError>(testing::HasSubstr(": /Results/screen/Spirits")))
             << stray;
     }
 }
