@@ -25,3 +25,9 @@ as_root=()
 [ "$(id -u)" = 0 ] || as_root=(sudo)
 "${as_root[@]}" apt-get -q update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -q -y --no-install-recommends $missing
+
+# The synthesiser that bakes the music comes with a sound service that would start at every login.
+# The bake runs it as a plain command: leave the player's logins as they were.
+if grep -qx fluidsynth <<< "$missing" && command -v systemctl > /dev/null; then
+    "${as_root[@]}" systemctl --global disable fluidsynth.service > /dev/null 2>&1 || true
+fi
