@@ -6,6 +6,36 @@ tools/prepare.sh release > /dev/null
 export SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1
 chapters=(Level1 Level2 Level2_2 Level3 Level4)
 
+# How busy each chapter keeps the hands, on its own route and blind from each checkpoint, holding
+# right and nothing else. `tools/measure.sh pace [CHAPTER...] [-- OPTIONS]` prints this alone.
+pace() {
+    local names=() options=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do names+=("$1") && shift; done
+    [ $# -gt 0 ] && shift && options=("$@")
+    [ ${#names[@]} -gt 0 ] || names=("${chapters[@]}" Level5)
+    echo "Pace along each chapter's route (at most 30% plain, no plain run over 20 u) and blind" \
+        "from every checkpoint (at most 18 u)"
+    for name in "${names[@]}"; do
+        echo "  $name: $(build/measure pace "tests/routes/$name.route" "${options[@]}")"
+        local count longest=-1 at=0 over=() checkpoint=0 line units
+        while :; do
+            line=$(build/measure blind "$name" $checkpoint "${options[@]}")
+            count=$(sed -E 's/^checkpoint [0-9]+ of ([0-9]+):.*/\1/' <<< "$line")
+            units=$(sed -E 's/^[^:]*: ([0-9]+) u.*/\1/' <<< "$line")
+            [ "$units" -gt 18 ] && over+=("$checkpoint: $units u")
+            [ "$units" -gt "$longest" ] && longest=$units && at=$checkpoint
+            checkpoint=$((checkpoint + 1))
+            [ $checkpoint -lt "$count" ] || break
+        done
+        echo "    longest blind run $longest u (checkpoint $at); over 18 u at ${over[*]:-none}"
+    done
+}
+if [ "${1:-}" = pace ]; then
+    shift
+    pace "$@"
+    exit
+fi
+
 # The best of five runs of a command, in milliseconds.
 fastest() {
     for _ in 1 2 3 4 5; do
@@ -74,3 +104,5 @@ echo "  $(build/measure growth Level2)"
 echo "CPU for a drawn frame at the dearest checkpoint with all effects on, in full-screen layers (8)"
 build/benchmarks --benchmark_filter=DrawnLevel 2> /dev/null |
     sed -nE 's|^DrawnLevel/([A-Za-z0-9_]+).* (inside=.*)|  \1: \2|p'
+
+pace

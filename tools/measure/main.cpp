@@ -15,12 +15,14 @@
 #include "framework/game/change_world.h"
 #include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
+#include "pace.h"
 
 namespace talvoro {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: measure load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE";
+    "usage: measure load SCENE | frames ROUTE | drawn ROUTE | deaths SCENE | growth SCENE |\n"
+    "               pace ROUTE | blind SCENE CHECKPOINT";
 constexpr float kFrame = 1.0f / 60;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -147,7 +149,7 @@ void WatchGrowth(Playthrough& play, const std::string& scene) {
 int Measure(const PlaytestOptions& options) {
     const auto& words = options.operands;
     const std::string what = words.empty() ? "" : words[0];
-    if (words.size() != 2) throw UsageError(kUsage);
+    if (words.size() != (what == "blind" ? 3 : 2)) throw UsageError(kUsage);
     SetLogThreshold(LogLevel::Warning);
     Playthrough play(options);
     if (what == "load") {
@@ -158,6 +160,10 @@ int Measure(const PlaytestOptions& options) {
         TimeDeaths(play, words[1]);
     } else if (what == "growth") {
         WatchGrowth(play, words[1]);
+    } else if (what == "pace") {
+        MeasurePace(play, words[1]);
+    } else if (what == "blind") {
+        MeasureBlindRun(play, words[1], std::stoi(words[2]));
     } else {
         throw UsageError(kUsage);
     }
