@@ -60,7 +60,8 @@ public:
         const bool tookOff =
             rising && (!wasRising_ || remaining < remainingJumps_) && JumpProcess::Key().IsPressed;
         const bool jumped = tookOff && !wasRising_ && remaining >= remainingJumps_;
-        const bool switched = hub->IsOutside != outside_;
+        // The world may be changed for the cat, by a zone or a show: that asks nothing of it.
+        const bool switched = hub->IsOutside != outside_ && Input::Pressed(Control::Switch);
         jumps_ += tookOff;
         groundJumps_ += jumped;
         switches_ += switched;
