@@ -106,13 +106,17 @@ public:
         // A minute of the player's own: shows and rides in which the controls are away count
         // in the stretches, where they make for plain ones, but not in the rates.
         const float minutes = static_cast<float>(controlledFrames_) * kGameFrame / 60;
+        const std::string where =
+            plainRuns.empty()
+                ? ""
+                : fmt::format(" (x {:.0f}-{:.0f})", longestAt.first, longestAt.second);
         fmt::print(
-            "plain {:.0f}% of {:.0f} u, longest plain run {:.0f} u (x {:.0f}-{:.0f}); a minute in "
-            "control, {:.1f} jumps ({:.1f} from the ground) and {:.1f} switches, over {:.0f} s\n",
-            total > 0 ? 100 * plain / total : 0, total, longest, longestAt.first, longestAt.second,
+            "plain {:.0f}% of {:.0f} u, longest plain run {:.1f} u{}; a minute in control, {:.1f} "
+            "jumps ({:.1f} from the ground) and {:.1f} switches, over {:.0f} s\n",
+            total > 0 ? 100 * plain / total : 0, total, longest, where,
             static_cast<float>(jumps_) / minutes, static_cast<float>(groundJumps_) / minutes,
             static_cast<float>(switches_) / minutes, minutes * 60);
-        fmt::print("  plain at x{}\n", plainRuns);
+        fmt::print("  plain at x{}\n", plainRuns.empty() ? " none" : plainRuns);
     }
 
 private:
