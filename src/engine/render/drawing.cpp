@@ -127,13 +127,13 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
     HideLater(coverage, camera.hiddenLater, target.size, count);
     for (int drawing = 0; drawing < count; ++drawing) draw(drawing, true);
     for (int drawing = 0; drawing < count; ++drawing) {
-        const Rect open = coverage.Open(drawing);
-        if (open.Size().x <= 0) continue;
-        const bool whole =
-            open.min == Vec2{} && glm::all(glm::greaterThanEqual(open.max, target.size));
-        const std::optional<Rect> wanted = whole ? std::nullopt : std::optional(open);
-        if (wanted != painter.GetClip()) painter.SetClip(wanted);
-        draw(drawing, false);
+        for (const Rect& open : coverage.OpenBands(drawing)) {
+            const bool whole =
+                open.min == Vec2{} && glm::all(glm::greaterThanEqual(open.max, target.size));
+            const std::optional<Rect> wanted = whole ? std::nullopt : std::optional(open);
+            if (wanted != painter.GetClip()) painter.SetClip(wanted);
+            draw(drawing, false);
+        }
     }
     painter.SetCoverage(nullptr, 0, false);
 }
