@@ -18,6 +18,7 @@
 #include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
 #include "framework/game/scene_name.h"
+#include "framework/input/input_mgr.h"
 #include "framework/ui/ui_input_manager.h"
 #include "menus/results/settlement_toggle_group.h"
 #include "probe.h"
@@ -113,10 +114,14 @@ public:
         if (!playing) return;
         if (times_.empty()) scene_ = scene;
         times_.push_back(time);
-        residentInPlay_ = std::max(residentInPlay_, resident);
         residentPeak_ = std::max(residentPeak_, resident);
-        texturesInPlay_ = std::max(texturesInPlay_, device.textureBytes);
-        longestDraw_ = std::max(longestDraw_, device.longestDrawMs);
+        texturesPeak_ = std::max(texturesPeak_, device.textureBytes);
+        // In play: while the player has the cat, and not through a show or the way out.
+        if (hub->input && hub->input->inputAvailable) {
+            residentInPlay_ = std::max(residentInPlay_, resident);
+            texturesInPlay_ = std::max(texturesInPlay_, device.textureBytes);
+            longestDraw_ = std::max(longestDraw_, device.longestDrawMs);
+        }
         lateReads_ += Picture::LateReads() - reads;
         const auto moments = before | MomentsNow();
         (moments[kSwitching] ? switchingCpu_ : otherCpu_).push_back(cpuTime);
