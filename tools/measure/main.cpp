@@ -154,10 +154,10 @@ public:
                    residentPeak_, residentPeak_ - residentInPlay_);
         if (!probe) return;
         fmt::print(
-            "    textures: {:.1f} MiB in play, {:.1f} MiB to the end; longest draw call in "
-            "play {:.1f} ms\n",
+            "    textures: {:.1f} MiB in play, {:.1f} MiB to the end; {} programs at the end; "
+            "longest draw call in play {:.1f} ms\n",
             static_cast<double>(texturesInPlay_) / (1 << 20),
-            static_cast<double>(texturesPeak_) / (1 << 20), longestDraw_);
+            static_cast<double>(texturesPeak_) / (1 << 20), probe().programs, longestDraw_);
     }
 
 private:
