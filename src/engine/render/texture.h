@@ -90,6 +90,8 @@ public:
     // shows that picture for a drawing more, while the new one goes to a texture of its own: what
     // reads it then needn't wait for the device to finish drawing it.
     unsigned Framebuffer(std::int64_t drawing);
+    // The next drawing shows at once, as what was drawn before no longer fits: its camera jumped.
+    void Afresh() { drawnIn_ = -2; }
 
     bool lags = false;
 

@@ -347,6 +347,9 @@ TEST_F(Drawing, ALaggingTargetShowsTheDrawingBeforeOnceItIsDrawnInARow) {
     paint({1, 1, 1, 1});
     At("Far").SetActive(true);
     EXPECT_THAT(Seen({}), IsRgb(255, 255, 255));
+    paint({1, 0, 1, 1});
+    target->Afresh();
+    EXPECT_THAT(Seen({}), IsRgb(255, 0, 255));
 }
 
 TEST_F(Drawing, ATrailFollowsAndFades) {
