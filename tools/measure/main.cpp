@@ -132,7 +132,8 @@ public:
         }
     }
 
-    void Print() {
+    // With `details`, the CPU of switch frames, the memory, and what the probe saw.
+    void Print(bool details) {
         if (times_.empty()) {
             fmt::print("no frame of play\n");
             return;
@@ -146,6 +147,7 @@ public:
                        worst_[moment], counts_[moment]);
         }
         fmt::print("), {} pictures read as they were drawn, peak {} MiB\n", lateReads_, PeakMiB());
+        if (!details) return;
         const double other = Median(otherCpu_);
         fmt::print(
             "    CPU a frame: switching {:.2f} ms against {:.2f} ms elsewhere ({:.2f} times)\n",
@@ -187,7 +189,7 @@ void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
          --frame) {
         play.Step();
     }
-    times.Print();
+    times.Print(draw);
 }
 
 // Drawn frames while the cat dies ten times over and comes back at a checkpoint.
@@ -199,7 +201,7 @@ void TimeDeaths(Playthrough& play, const std::string& scene) {
         GameManager::Instance().KillPlayer();
         for (int frame = 0; frame < 180; ++frame) times.Time([] { Frame(true); });
     }
-    times.Print();
+    times.Print(false);
 }
 
 // The first round of each lets the caches fill.
