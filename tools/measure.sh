@@ -54,16 +54,24 @@ for name in "${chapters[@]}"; do echo "  $name: $(build/measure frames "tests/ro
 
 # Launch to first frame on a display of our own, through the preloaded build/first_frame.so, in
 # milliseconds. Saves and the shader cache live in a folder of the run's, warmed by a first start.
-first_frames() {
-    local folder display
-    folder=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$folder/display" 2> /dev/null &
-    local server=$!
-    while [ ! -s "$folder/display" ]; do
-        kill -0 $server 2> /dev/null || { echo "  Xvfb would not start"; return; }
+# Starts a display of our own: sets `display` and `server`, and fails when Xvfb won't start.
+start_display() {
+    local file
+    file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$file" 2> /dev/null &
+    server=$!
+    while [ ! -s "$file" ]; do
+        kill -0 $server 2> /dev/null || { echo "  Xvfb would not start"; rm -f "$file"; return 1; }
         sleep 0.05
     done
-    display=:$(cat "$folder/display")
+    display=:$(cat "$file")
+    rm -f "$file"
+}
+
+first_frames() {
+    local folder display server
+    folder=$(mktemp -d)
+    start_display || return 0
     launch() {
         local start=${EPOCHREALTIME/[.,]/}
         DISPLAY=$display SDL_VIDEODRIVER=x11 HOME=$folder XDG_DATA_HOME=$folder/data \
@@ -104,6 +112,19 @@ echo "  $(du -sLm --apparent-size build/content | cut -f1) MiB"
 echo "Drawn frames along a route (16.7 ms; worst 33 ms, also while streaming, dying or switching; peak 70 MiB above the bare $(build/bare_window) MiB)"
 for name in Level2 Level4; do echo "  $name: $(build/measure drawn "tests/routes/$name.route")"; done
 echo "  ten deaths in Level2: $(build/measure deaths Level2)"
+
+# A route in a window on a display of our own, with the device's calls watched by build/probe.so.
+in_window() {
+    local display server
+    start_display || return 0
+    DISPLAY=$display SDL_VIDEODRIVER=x11 LD_PRELOAD=$PWD/build/probe.so \
+        build/measure drawn "tests/routes/$1.route" --show --size 960x540 || true
+    kill "$server"
+}
+
+echo "A chapter in a 960x540 window (its peak at most 3 MiB above play's; switch frames at most" \
+    "1.15 times the rest; no draw call over 15 ms)"
+echo "  Level2: $(in_window Level2)"
 
 echo "Memory over deaths and loads (flat)"
 echo "  $(build/measure growth Level2)"

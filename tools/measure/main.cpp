@@ -1,12 +1,14 @@
 // The figures of the whole game that tools/measure.sh prints.
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <chrono>
+#include <ctime>
 
 #include "../playtest/route_player.h"
 #include "engine/app/frame_pacer.h"
@@ -21,7 +23,12 @@
 #include "framework/game/change_world.h"
 #include "framework/game/dynamic_loading.h"
 #include "framework/game/game_manager.h"
+#include "framework/game/scene_name.h"
+#include "framework/input/input_mgr.h"
+#include "framework/ui/ui_input_manager.h"
+#include "menus/results/settlement_toggle_group.h"
 #include "pace.h"
+#include "probe.h"
 
 namespace talvoro {
 namespace {
@@ -70,18 +77,62 @@ std::bitset<kMoments> MomentsNow() {
     return moments;
 }
 
+double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// Set when the game runs with build/probe.so preloaded.
+ProbeFrame (*const probe)() = reinterpret_cast<ProbeFrame (*)()>(dlsym(RTLD_DEFAULT,
+                                                                       "ProbeLastFrame"));
+
+// Looking makes no service, so that measuring doesn't change the run.
+bool InResults() {
+    UIInputManager* stack = UIInputManager::Existing();
+    return stack && stack->Peek().As<SettlementToggleGroup>();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
 class FrameTimes {
 public:
-    // A frame counts in a moment that held as it began or as it ended.
-    void Time(bool draw) {
+    // A frame counts in a moment that held as it began or as it ended. Memory counts from the
+    // first frame of play to the last frame timed, whatever the scene.
+    void Time(const std::function<void()>& frame) {
         const auto before = MomentsNow();
         const int reads = Picture::LateReads();
-        const double time = MillisecondsOf([draw] { Frame(draw); });
+        const double cpu = CpuMilliseconds();
+        const double time = MillisecondsOf(frame);
+        const double cpuTime = CpuMilliseconds() - cpu;
         const GameManager* hub = GameManager::Existing();
-        if (!hub || !hub->Player || ActiveScene().Age() <= 0.5) return;
+        const bool playing = hub && hub->Player && ActiveScene().Age() > 0.5 && !InResults();
+        const long resident = ResidentMiB();
+        const ProbeFrame device = probe ? probe() : ProbeFrame{};
+        // Up to the loading screen after the level, and not the level after it.
+        const std::string& scene = ActiveScene().Name();
+        if (!times_.empty() && (scene == scene_ || scene == SceneName::Loading)) {
+            residentPeak_ = std::max(residentPeak_, resident);
+            texturesPeak_ = std::max(texturesPeak_, device.textureBytes);
+        }
+        if (!playing) return;
+        if (times_.empty()) scene_ = scene;
         times_.push_back(time);
+        residentPeak_ = std::max(residentPeak_, resident);
+        texturesPeak_ = std::max(texturesPeak_, device.textureBytes);
+        // In play: while the player has the cat, and not through a show or the way out.
+        if (hub->input && hub->input->inputAvailable) {
+            residentInPlay_ = std::max(residentInPlay_, resident);
+            texturesInPlay_ = std::max(texturesInPlay_, device.textureBytes);
+            longestDraw_ = std::max(longestDraw_, device.longestDrawMs);
+        }
         lateReads_ += Picture::LateReads() - reads;
         const auto moments = before | MomentsNow();
+        (moments[kSwitching] ? switchingCpu_ : otherCpu_).push_back(cpuTime);
         for (int moment = 0; moment < kMoments; ++moment) {
             if (!moments[moment]) continue;
             worst_[moment] = std::max(worst_[moment], time);
@@ -89,7 +140,12 @@ public:
         }
     }
 
-    void Print() {
+    // With `details`, the CPU of switch frames, the memory, and what the probe saw.
+    void Print(bool details) {
+        if (times_.empty()) {
+            fmt::print("no frame of play\n");
+            return;
+        }
         std::ranges::sort(times_);
         fmt::print("median {:.3f} ms, 99th percentile {:.3f} ms, worst {:.1f} ms (",
                    times_.at(times_.size() / 2), times_.at(times_.size() * 99 / 100),
@@ -99,21 +155,49 @@ public:
                        worst_[moment], counts_[moment]);
         }
         fmt::print("), {} pictures read as they were drawn, peak {} MiB\n", lateReads_, PeakMiB());
+        if (!details) return;
+        const double other = Median(otherCpu_);
+        fmt::print(
+            "    CPU a frame: switching {:.2f} ms against {:.2f} ms elsewhere ({:.2f} times)\n",
+            Median(switchingCpu_), other, other > 0 ? Median(switchingCpu_) / other : 0);
+        fmt::print("    resident: {} MiB in play, {} MiB to the end (+{})\n", residentInPlay_,
+                   residentPeak_, residentPeak_ - residentInPlay_);
+        if (!probe) return;
+        fmt::print(
+            "    textures: {:.1f} MiB in play, {:.1f} MiB to the end; {} programs at the end; "
+            "longest draw call in play {:.1f} ms\n",
+            static_cast<double>(texturesInPlay_) / (1 << 20),
+            static_cast<double>(texturesPeak_) / (1 << 20), probe().programs, longestDraw_);
     }
 
 private:
+    std::string scene_;  // of the first frame of play
     std::vector<double> times_;
+    std::vector<double> switchingCpu_;
+    std::vector<double> otherCpu_;
     std::array<double, kMoments> worst_{};
     std::array<int, kMoments> counts_{};
     int lateReads_ = 0;
+    long residentInPlay_ = 0;
+    long residentPeak_ = 0;
+    long texturesInPlay_ = 0;
+    long texturesPeak_ = 0;
+    double longestDraw_ = 0;
 };
 
-// The frames of a route's level, less its first half second, which passes behind black.
+// The frames of a route's level, less its first half second, which passes behind black, and then
+// those of the loading screen that it ends on, for the memory the next scene takes.
 void TimeFrames(Playthrough& play, const std::string& route, bool draw) {
+    constexpr float kAfter = 3;  // seconds, at most
     FrameTimes times;
-    play.stepFrame = [&] { times.Time(draw); };
+    play.drawn = draw;
+    play.aroundFrame = [&](const std::function<void()>& frame) { times.Time(frame); };
     RoutePlayer(play, false).Play(ReadRoute(route));
-    times.Print();
+    for (int frame = play.FramesIn(kAfter); frame > 0 && ActiveScene().Name() == SceneName::Loading;
+         --frame) {
+        play.Step();
+    }
+    times.Print(draw);
 }
 
 // Drawn frames while the cat dies ten times over and comes back at a checkpoint.
@@ -123,9 +207,9 @@ void TimeDeaths(Playthrough& play, const std::string& scene) {
     FrameTimes times;
     for (int death = 0; death < 10; ++death) {
         GameManager::Instance().KillPlayer();
-        for (int frame = 0; frame < 180; ++frame) times.Time(true);
+        for (int frame = 0; frame < 180; ++frame) times.Time([] { Frame(true); });
     }
-    times.Print();
+    times.Print(false);
 }
 
 // The first round of each lets the caches fill.

@@ -10,6 +10,7 @@
 #include "engine/device/surface.h"
 #include "engine/device/window.h"
 #include "engine/frame.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "fields.h"
 #include "framework/game/scene_name.h"
@@ -77,13 +78,16 @@ void Playthrough::StepGameFrame() {
 
 void Playthrough::Advance(double seconds) {
     if (Device::IsQuitRequested()) return;
-    if (options_.show) {
-        pacer_.WaitForFrame();
-        ShowFrame(FrameSeconds());
-    } else if (stepFrame) {
-        stepFrame();
+    if (options_.show) pacer_.WaitForFrame();
+    const auto frame = [&] {
+        if (options_.show) return ShowFrame(FrameSeconds());
+        PlayFrame(static_cast<float>(seconds), drawn);
+        if (drawn) FinishDrawing();
+    };
+    if (aroundFrame) {
+        aroundFrame(frame);
     } else {
-        PlayFrame(static_cast<float>(seconds));
+        frame();
     }
     frameDone_ += seconds;
     if (frameDone_ < FrameSeconds() - kRounding) return;

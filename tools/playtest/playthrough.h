@@ -36,7 +36,10 @@ public:
     // route can judge each game frame. Cutting a drawn frame changes nothing in the game, since
     // its frames and the input's times are the same, only what is drawn (and --show doesn't cut).
     void StepGameFrame();
-    std::function<void()> stepFrame;  // in place of the plain frame, for timing it
+    // Runs around each frame, in the window or off it, for timing it. Off the window, frames are
+    // drawn only when `drawn` is set.
+    std::function<void(const std::function<void()>& frame)> aroundFrame;
+    bool drawn = false;
     int FramesIn(float seconds) const;
     float FrameSeconds() const { return 1 / options_.fps; }
     double FrameLeft() const { return FrameSeconds() - frameDone_; }  // seconds

@@ -141,6 +141,8 @@ void SwitchTexture::OnStart() {
     const Ref<SwitchPreview> preview = hub.Get<SwitchPreview>();
     if (!changeWorld) return;
     tex = MakeTarget(changeWorld->otherWorldTex, &TextureSizes::worldSwitch);
+    // The world being left shows a frame late, so that drawing it doesn't hold up the frame.
+    tex->lags = true;
     for (const MaterialRef& material :
          {changeWorld->dissolve, preview ? preview->dissolve : nullptr}) {
         if (material) material->SetTexture("_BackTex", tex);

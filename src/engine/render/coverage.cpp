@@ -10,6 +10,15 @@ namespace {
 // Pixel centres lie half a pixel within a cell, so an outline that passes this near a cell's
 // border leaves them all on one side, with a quarter of a pixel to spare for rounding.
 constexpr float kMargin = 0.25f;
+// Each band is a pass over what it meets, so there are few, and only where they spare a good
+// part of the pixels.
+constexpr int kBands = 4;
+constexpr float kWorthBands = 0.8f;
+
+Rect OfCells(glm::ivec2 first, glm::ivec2 last) {
+    return {Vec2(first) * static_cast<float>(Coverage::kCell),
+            Vec2(last + 1) * static_cast<float>(Coverage::kCell)};
+}
 
 }  // namespace
 
@@ -124,22 +133,77 @@ Rect Coverage::Open(int drawing) const {
     glm::ivec2 last{-1, -1};
     openFrom_ = -1;
     openTo_ = std::numeric_limits<int>::max();
+    rows_.assign(static_cast<std::size_t>(cells_.y), {});
     for (int y = 0; y < cells_.y; ++y) {
+        Row& row = rows_[static_cast<std::size_t>(y)];
+        int shutFrom = -1;  // where the run of painted cells under way began
         for (int x = 0; x < cells_.x; ++x) {
             const int by = At(x, y);
             if (by > drawing) {
                 openTo_ = std::min(openTo_, by - 1);
+                if (shutFrom < 0) shutFrom = x;
                 continue;
             }
             openFrom_ = std::max(openFrom_, by);
+            if (row.last >= 0 && shutFrom >= 0 && x - shutFrom > row.gapTo - row.gapFrom) {
+                row.gapFrom = shutFrom;
+                row.gapTo = x;
+            }
+            shutFrom = -1;
+            if (row.last < 0) row.first = x;
+            row.last = x;
             first = glm::min(first, glm::ivec2(x, y));
             last = glm::max(last, glm::ivec2(x, y));
         }
     }
-    open_ = last.x < 0 ? Rect{}
-                       : Rect{Vec2(first) * static_cast<float>(kCell),
-                              Vec2(last + 1) * static_cast<float>(kCell)};
+    open_ = last.x < 0 ? Rect{} : OfCells(first, last);
+    bands_.clear();
+    if (last.x < 0) return open_;
+
+    // Bands of rows, each cut in two where all its rows are painted over in the middle.
+    const int step = (last.y - first.y + kBands) / kBands;
+    float area = 0;
+    const auto add = [&](glm::ivec2 low, glm::ivec2 high) {
+        if (low.x > high.x) return;
+        const Rect band = OfCells(low, high);
+        area += band.Size().x * band.Size().y;
+        // One on top of another as wide makes one pass.
+        Rect* below = bands_.empty() ? nullptr : &bands_.back();
+        if (below && below->min.x == band.min.x && below->max.x == band.max.x &&
+            below->max.y == band.min.y) {
+            below->max.y = band.max.y;
+        } else {
+            bands_.push_back(band);
+        }
+    };
+    for (int top = first.y; top <= last.y; top += step) {
+        Row band{.first = cells_.x, .gapTo = cells_.x};
+        int low = cells_.y;
+        int high = -1;
+        for (int y = top; y <= std::min(top + step - 1, last.y); ++y) {
+            const Row& row = rows_[static_cast<std::size_t>(y)];
+            if (row.last < 0) continue;
+            band = {std::min(band.first, row.first), std::max(band.last, row.last),
+                    std::max(band.gapFrom, row.gapFrom), std::min(band.gapTo, row.gapTo)};
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        if (high < 0) continue;
+        if (band.gapFrom >= band.gapTo) {
+            add({band.first, low}, {band.last, high});
+        } else {
+            add({band.first, low}, {band.gapFrom - 1, high});
+            add({band.gapTo, low}, {band.last, high});
+        }
+    }
+    if (area > kWorthBands * open_.Size().x * open_.Size().y) bands_.assign(1, open_);
     return open_;
+}
+
+std::span<const Rect> Coverage::OpenBands(int drawing) const {
+    Open(drawing);
+    if (open_.Size().x <= 0) return {};
+    return bands_;
 }
 
 }  // namespace talvoro

@@ -25,6 +25,9 @@ public:
     bool Hides(const Rect& pixels, int drawing) const;
     // A rectangle around all that is left open after drawing `drawing`; empty if nothing is.
     Rect Open(int drawing) const;
+    // Rectangles one above another around the same, fewer than Open() where that is mostly
+    // painted over, as around a ring: none if nothing is open.
+    std::span<const Rect> OpenBands(int drawing) const;
 
 private:
     std::size_t Index(int x, int y) const {
@@ -37,6 +40,15 @@ private:
     std::vector<Vec2> corners_;  // of the gathered triangles, three to each
     // The last answer of Open(), which holds for the drawings from `openFrom_` to `openTo_`.
     mutable Rect open_;
+    mutable std::vector<Rect> bands_;
+    // A row of cells: its first and last open one, and the widest run of painted ones between.
+    struct Row {
+        int first = 0;
+        int last = -1;
+        int gapFrom = 0;
+        int gapTo = 0;  // past its end
+    };
+    mutable std::vector<Row> rows_;
     mutable int openFrom_ = 0;
     mutable int openTo_ = -1;
     std::vector<int> by_;  // the last drawing that paints over each cell; -1 for none

@@ -127,13 +127,13 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
     HideLater(coverage, camera.hiddenLater, target.size, count);
     for (int drawing = 0; drawing < count; ++drawing) draw(drawing, true);
     for (int drawing = 0; drawing < count; ++drawing) {
-        const Rect open = coverage.Open(drawing);
-        if (open.Size().x <= 0) continue;
-        const bool whole =
-            open.min == Vec2{} && glm::all(glm::greaterThanEqual(open.max, target.size));
-        const std::optional<Rect> wanted = whole ? std::nullopt : std::optional(open);
-        if (wanted != painter.GetClip()) painter.SetClip(wanted);
-        draw(drawing, false);
+        for (const Rect& open : coverage.OpenBands(drawing)) {
+            const bool whole =
+                open.min == Vec2{} && glm::all(glm::greaterThanEqual(open.max, target.size));
+            const std::optional<Rect> wanted = whole ? std::nullopt : std::optional(open);
+            if (wanted != painter.GetClip()) painter.SetClip(wanted);
+            draw(drawing, false);
+        }
     }
     painter.SetCoverage(nullptr, 0, false);
 }
@@ -157,12 +157,12 @@ RenderTexture& Scratch(std::size_t turn, Vec2 size) {
     return FitTexture((*textures)[turn % 2], size);
 }
 
-void DrawCamera(const Camera& camera) {
+void DrawCamera(const Camera& camera, std::int64_t drawing) {
     std::vector<Ref<ImageEffect>> effects = camera.Owner().GetAll<ImageEffect>();
     std::erase_if(effects,
                   [](const auto& effect) { return !effect->IsRunning() || !effect->HasWork(); });
 
-    const Target output = camera.target ? Target::Of(*camera.target) : Target::Screen();
+    const Target output = camera.target ? Target::Of(*camera.target, drawing) : Target::Screen();
     const auto stage = [&](std::size_t i) {
         return i == effects.size() ? output : Target::Of(Scratch(i, output.size));
     };
@@ -188,6 +188,7 @@ void ReadAheadInView() {
 }
 
 void DrawCameras() {
+    static std::int64_t drawings = 0;
     static std::vector<Camera*> cameras;
     cameras.assign(Camera::Running().begin(), Camera::Running().end());
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
@@ -200,7 +201,8 @@ void DrawCameras() {
                              [](const Camera* each) { return !each->target && each->clears; })) {
         Clear({0, 0, 0, 1});
     }
-    for (const Camera* camera : cameras) DrawCamera(*camera);
+    ++drawings;
+    for (const Camera* camera : cameras) DrawCamera(*camera, drawings);
     TheVisibility().Prepare();
     Picture::LoadAhead();
 }

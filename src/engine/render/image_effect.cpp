@@ -16,6 +16,10 @@ Target Target::Of(RenderTexture& texture) {
     return {texture.Framebuffer(), {texture.Width(), texture.Height()}};
 }
 
+Target Target::Of(RenderTexture& texture, std::int64_t drawing) {
+    return {texture.Framebuffer(drawing), {texture.Width(), texture.Height()}};
+}
+
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));

@@ -12,6 +12,8 @@ struct Target {
 
     static Target Screen();
     static Target Of(RenderTexture& texture);
+    // A camera's target in drawing number `drawing` (see RenderTexture::lags).
+    static Target Of(RenderTexture& texture, std::int64_t drawing);
 
     void Bind() const;
     // Fills it with a texture drawn through a material.

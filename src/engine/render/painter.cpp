@@ -153,8 +153,10 @@ bool Painter::Survey(std::span<const Vertex> vertices, std::span<const Index> in
         const Vec2 a = pixels[static_cast<std::size_t>(indices[i])];
         const Vec2 b = pixels[static_cast<std::size_t>(indices[i + 1])];
         const Vec2 c = pixels[static_cast<std::size_t>(indices[i + 2])];
-        if (inFront && coverage_->Hides({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))},
-                                        drawing_)) {
+        const Rect around{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+        // Outside the clip, as in the other bands of what is open, it would be drawn for nothing.
+        if (inFront &&
+            (coverage_->Hides(around, drawing_) || (clip_ && !clip_->Overlaps(around)))) {
             continue;
         }
         kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace talvoro {
@@ -77,6 +78,12 @@ Texture::~Texture() {
 void Texture::Release() {
     if (handle_) glDeleteTextures(1, &handle_);
     handle_ = 0;
+}
+
+void Texture::Trade(Texture& other) {
+    std::swap(handle_, other.handle_);
+    std::swap(repeating_, other.repeating_);
+    std::swap(patches_, other.patches_);
 }
 
 void Texture::Resize(int width, int height) {
@@ -196,6 +203,23 @@ unsigned RenderTexture::Framebuffer() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Handle(), 0);
     }
     return framebuffer_;
+}
+
+unsigned RenderTexture::Framebuffer(std::int64_t drawing) {
+    if (!lags) return Framebuffer();
+    if (drawnIn_ != drawing) {
+        const bool following = drawnIn_ == drawing - 1;
+        // The newest picture is the one shown, whether it follows on or starts afresh.
+        if (std::exchange(drewNext_, following)) Trade(*next_);
+        drawnIn_ = drawing;
+        if (following && !next_) next_ = std::make_unique<RenderTexture>(Width(), Height());
+    }
+    return drewNext_ ? next_->Framebuffer() : Framebuffer();
+}
+
+void RenderTexture::Trade(RenderTexture& other) {
+    Texture::Trade(other);
+    std::swap(framebuffer_, other.framebuffer_);
 }
 
 RenderTexture& FitTexture(std::unique_ptr<RenderTexture>& kept, Vec2 size) {

@@ -53,6 +53,8 @@ public:
 protected:
     bool OnDevice() const { return handle_ != 0; }
     void Release();
+    // Exchanges what the two hold on the device.
+    void Trade(Texture& other);
     // Only while it is neither on the device nor written.
     void Resize(int width, int height);
 
@@ -84,9 +86,22 @@ public:
     ~RenderTexture() override;
 
     unsigned Framebuffer();
+    // Where drawing number `drawing` goes. One that `lags` and was drawn in the drawing before
+    // shows that picture for a drawing more, while the new one goes to a texture of its own: what
+    // reads it then needn't wait for the device to finish drawing it.
+    unsigned Framebuffer(std::int64_t drawing);
+    // The next drawing shows at once, as what was drawn before no longer fits: its camera jumped.
+    void Afresh() { drawnIn_ = -2; }
+
+    bool lags = false;
 
 private:
+    void Trade(RenderTexture& other);
+
     unsigned framebuffer_ = 0;
+    std::unique_ptr<RenderTexture> next_;  // drawn now, shown in the next drawing
+    std::int64_t drawnIn_ = -2;
+    bool drewNext_ = false;
 };
 
 // The texture in `kept`, made anew unless it has that size.

@@ -117,6 +117,8 @@ void ChangeWorld::SwitchWorld() {
     _Maincamera->Translate(offset);
     hub._cameraController->SetNewPos(offset);
     PlaceOtherCamera();
+    // Switched back during the dissolve, it shows the other world now.
+    if (const Ref<Camera> other = OtherCamera(); other && other->target) other->target->Afresh();
     AimDissolve();
     PlayEffects();
     SetActive(trailNode, true);

@@ -76,5 +76,35 @@ TEST(Coverage, OpenIsAroundAllThatIsLeftForEachDrawing) {
     EXPECT_EQ(coverage.Open(0).Size(), Vec2(0, 0)) << "a new start forgets the last answer";
 }
 
+std::vector<Rect> Bands(std::span<const Rect> bands) {
+    return {bands.begin(), bands.end()};
+}
+
+TEST(Coverage, BandsGoAroundWhatIsPaintedOverInTheMiddleWhereThatSparesEnough) {
+    const auto cells = [](float left, float bottom, float right, float top) {
+        return Rect{{left * kCell, bottom * kCell}, {right * kCell, top * kCell}};
+    };
+    Coverage coverage;
+    coverage.Reset({10 * kCell, 8 * kCell});
+    AddRect(coverage, cells(2, 2, 8, 6), 9);
+    const std::vector<Rect> ring{cells(0, 0, 10, 2), cells(0, 2, 2, 4),  cells(8, 2, 10, 4),
+                                 cells(0, 4, 2, 6),  cells(8, 4, 10, 6), cells(0, 6, 10, 8)};
+    EXPECT_EQ(Bands(coverage.OpenBands(8)), ring);
+    EXPECT_EQ(coverage.Open(8), cells(0, 0, 10, 8));
+
+    // A plus, and a small hole that bands would spare too little of.
+    coverage.Reset({10 * kCell, 8 * kCell});
+    for (const Rect& corner :
+         {cells(0, 0, 4, 2), cells(6, 0, 10, 2), cells(0, 6, 4, 8), cells(6, 6, 10, 8)}) {
+        AddRect(coverage, corner, 9);
+    }
+    AddRect(coverage, cells(4, 3, 6, 5), 7);
+    const std::vector<Rect> plus{cells(4, 0, 6, 2), cells(0, 2, 10, 6), cells(4, 6, 6, 8)};
+    EXPECT_EQ(Bands(coverage.OpenBands(8)), plus);
+    EXPECT_EQ(Bands(coverage.OpenBands(6)), plus);
+    EXPECT_EQ(Bands(coverage.OpenBands(9)), std::vector{coverage.Open(9)});
+    EXPECT_TRUE(coverage.OpenBands(-2).empty());
+}
+
 }  // namespace
 }  // namespace talvoro

@@ -328,6 +328,30 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
     EXPECT_THAT(Seen({-11, -5}), IsRgb(0, 0, 255));
 }
 
+TEST_F(Drawing, ALaggingTargetShowsTheDrawingBeforeOnceItIsDrawnInARow) {
+    Show(R"({name: Far, at: [0, 500, -40], Camera: {}},
+            {name: Back, at: [0, 500], Sprite: {size: [40, 20], color: [1, 0, 0]}},
+            {name: Window, Sprite: {fullView: true}})");
+    const auto target = std::make_shared<RenderTexture>(64, 36);
+    target->lags = true;
+    At<Sprite>("Window").OwnMaterial()->mainTexture = At<Camera>("Far").target = target;
+    const auto paint = [&](Color color) { At<Sprite>("Back").color = color; };
+    EXPECT_THAT(Seen({}), IsRgb(255, 0, 0));  // drawn afresh, it shows at once
+    paint({0, 1, 0, 1});
+    EXPECT_THAT(Seen({}), IsRgb(255, 0, 0));
+    EXPECT_THAT(Seen({}), IsRgb(0, 255, 0));
+    paint({0, 0, 1, 1});
+    EXPECT_THAT(Seen({}), IsRgb(0, 255, 0));
+    At("Far").SetActive(false);
+    EXPECT_THAT(Seen({}), IsRgb(0, 255, 0));  // undrawn, it keeps what it showed
+    paint({1, 1, 1, 1});
+    At("Far").SetActive(true);
+    EXPECT_THAT(Seen({}), IsRgb(255, 255, 255));
+    paint({1, 0, 1, 1});
+    target->Afresh();
+    EXPECT_THAT(Seen({}), IsRgb(255, 0, 255));
+}
+
 TEST_F(Drawing, ATrailFollowsAndFades) {
     Show("{name: Comet, Trail: {time: 0.5, width: 1, endWidth: 1}}");
     for (int i = 0; i < 10; ++i) {
