@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "../playtest/route_player.h"
 #include "cat/controller/jump_process.h"
 #include "cat/controller/player_control.h"
@@ -136,8 +138,8 @@ private:
 
 void MeasurePace(Playthrough& play, const std::string& route) {
     PaceWatch watch;
-    play.stepFrame = [&] {
-        PlayFrame(kGameFrame, false);
+    play.aroundFrame = [&](const std::function<void()>& frame) {
+        frame();
         watch.AfterFrame();
     };
     RoutePlayer(play, false).Play(ReadRoute(route));
