@@ -13,7 +13,7 @@ import yaml
 from job import BakeError, Job, run_tool
 
 SOUND_BANK = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-RATE = 32000  # The bank's samples hold nothing that a higher rate would keep.
+RATE = 48000  # the rate at which the game opens its sound device: nothing is resampled in play
 TAIL = 4  # seconds for the last note and its reverb to die away
 CEILING = -2.5  # dB; leaves room for the overshoot of the Vorbis codec
 MUSIC_LOUDNESS = -19  # dB, root mean square
