@@ -12,7 +12,7 @@ import yaml
 
 from job import BakeError, Job, run_tool
 
-SOUND_BANK = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+SOUND_BANK = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 RATE = 48000  # the rate at which the game opens its sound device: nothing is resampled in play
 TAIL = 4  # seconds for the last note and its reverb to die away
 CEILING = -2.5  # dB; leaves room for the overshoot of the Vorbis codec
