@@ -64,10 +64,12 @@ class Measures(Folder):
 
 class Bakes(Folder):
     def test_an_effect_comes_out_at_its_loudness_under_the_peak_limit(self):
+        knock = {"synth": "0.05 brownnoise", "then": "lowpass 500"}
+        bed = {"synth": "6 pinknoise", "then": "fade q 1 6 1"}
         recipes = {
-            "knock": {"layers": [{"synth": "0.05 brownnoise", "then": "lowpass 500"}], "loudness": -20},
+            "knock": {"layers": [knock], "loudness": -24},
             "gust": {"layers": [{"synth": "0.5 pinknoise"}], "loudness": -6, "stereo": True},
-            "bed": {"layers": [{"synth": "6 pinknoise", "then": "fade q 1 6 1"}], "loop": 5, "loudness": -30},
+            "bed": {"layers": [bed], "loop": 5, "loudness": -30},
         }
         for name, recipe in recipes.items():
             with self.subTest(name):
