@@ -65,10 +65,11 @@ class Measures(Folder):
 class Bakes(Folder):
     def test_an_effect_comes_out_at_its_loudness_under_the_peak_limit(self):
         knock = {"synth": "0.05 brownnoise", "then": "lowpass 500"}
+        gust = {"synth": "0.5 pinknoise"}
         bed = {"synth": "6 pinknoise", "then": "fade q 1 6 1"}
         recipes = {
             "knock": {"layers": [knock], "loudness": -24},
-            "gust": {"layers": [{"synth": "0.5 pinknoise"}], "loudness": -6, "stereo": True},
+            "gust": {"layers": [gust], "loudness": -6, "peak": -1.5, "stereo": True},
             "bed": {"layers": [bed], "loop": 5, "loudness": -30},
         }
         for name, recipe in recipes.items():
@@ -77,7 +78,8 @@ class Bakes(Folder):
                 clip = self.root / f"sound/effects/{name}.ogg"
                 measure = loudness.integrated if "loop" in recipe else loudness.momentary_max
                 self.assertAlmostEqual(measure(clip), recipe["loudness"], delta=0.5)
-                self.assertLessEqual(loudness.true_peak(clip), sounds.TRUE_PEAK)
+                highest = min(recipe.get("peak", sounds.EFFECT_PEAK) + 0.5, sounds.TRUE_PEAK)
+                self.assertLessEqual(loudness.true_peak(clip), highest)
                 self.assertEqual(loudness.info(clip), (2 if "stereo" in recipe else 1, sounds.RATE))
 
     def test_a_tune_that_plays_louder_is_baked_that_much_under_the_others(self):

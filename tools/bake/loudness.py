@@ -1,8 +1,8 @@
 """Loudness as a listener hears it, after the broadcast standard: K-weighted, in LUFS.
 
 A clip is measured as the game's mixer plays it: a stereo clip with a channel in each speaker, a
-mono clip in the middle, at -4.5 dB in each (the mixer's pan law), so 1.5 dB under a stereo clip
-that has the same channel twice.
+mono clip in the middle, at -4.5 dB in each (the mixer's pan law): 4.5 dB under a stereo clip
+that has the same channel twice, and 1.5 dB under what the standard makes of one channel.
 """
 
 import math

@@ -21,13 +21,14 @@ TRUE_PEAK = -1  # dB; no clip is shipped above it
 QUALITY = 5  # Vorbis; at 5 and above a listener can't tell it from what was baked
 MUSIC_LOUDNESS = -15  # LUFS; played at 0.6 that is -19.4, as handheld games are mastered
 EFFECT_LOUDNESS = -12  # LUFS at the loudest moment, unless a recipe says
+EFFECT_PEAK = -3  # dB true peak unless a recipe says: at full volume it leaves room for the music
 MUSIC_ROOM = "highpass 38 treble -2 6000 reverb -w 62 55 90 100 18"
 DC_CUT = "highpass 18"  # the bank's samples sit a little off zero
 MUSIC_ROOM_LEVEL = 0.7
 SOX = ("sox", "-R", "-V1")
 FLOATS = ("-e", "float", "-b", 32)
 TRIM_END = "reverse silence 1 0.005 -62d fade 0.02 reverse"
-RECIPE_KEYS = {"layers", "then", "loudness", "stereo", "loop", "variants"}
+RECIPE_KEYS = {"layers", "then", "loudness", "peak", "stereo", "loop", "variants"}
 LOUDNESS_SOURCE = Path(loudness.__file__)
 LAYER_KEYS = {"synth", "notes", "program", "tempo", "then", "at", "gain"}
 
@@ -124,15 +125,15 @@ def level(studio, take, measure, target, ceiling):
     raise BakeError(f"{target} LUFS is more than the peaks leave room for")
 
 
-def ship(studio, take, measure, target, file):
+def ship(studio, take, measure, target, file, ceiling=CEILING):
     """Levels and encodes the take, and levels it again under a lower ceiling while the codec's
     overshoot takes it over the true-peak limit."""
     file.parent.mkdir(parents=True, exist_ok=True)
-    ceiling = CEILING
+    highest = min(TRUE_PEAK, ceiling + 0.5)
     for _ in range(4):
         leveled = level(studio, take, measure, target, ceiling)
         run_tool(*SOX, leveled, "-C", QUALITY, "--comment", "", file)
-        over = loudness.true_peak(file) - TRUE_PEAK
+        over = loudness.true_peak(file) - highest
         if over <= 0:
             return
         ceiling -= over + 0.1
@@ -188,8 +189,10 @@ def bake_effect(out, name, recipe):
             take = studio.sox([take], f"{TRIM_END} fade 0.001")
         measure = loudness.integrated if "loop" in recipe else loudness.momentary_max
         target = recipe.get("loudness", EFFECT_LOUDNESS)
+        ceiling = min(recipe.get("peak", EFFECT_PEAK), CEILING)
         if "variants" not in recipe:
-            ship(studio, take, measure, target, out / f"sound/effects/{name}.ogg")
+            ship(studio, take, measure, target, out / f"sound/effects/{name}.ogg", ceiling)
         for number, semitones in enumerate(recipe.get("variants", []), 1):
             pitched = studio.sox([take], f"speed {semitones * 100}c rate {RATE}")
-            ship(studio, pitched, measure, target, out / f"sound/effects/{name}_{number}.ogg")
+            file = out / f"sound/effects/{name}_{number}.ogg"
+            ship(studio, pitched, measure, target, file, ceiling)
