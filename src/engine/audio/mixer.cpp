@@ -99,7 +99,7 @@ ALCdevice* OpenQuietly() {
 
 bool Open() {
     Close();
-    constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr ALCint kAttributes[] = {ALC_FREQUENCY, kRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
     return Start(OpenQuietly(), kAttributes);
 }
 
@@ -107,13 +107,9 @@ bool OpenLoopback() {
     Close();
     // The library would otherwise probe for sound cards, which a loopback has no use for.
     setenv("ALSOFT_DRIVERS", "null", /*overwrite*/ 0);
-    constexpr ALCint kAttributes[] = {ALC_FREQUENCY,
-                                      kLoopbackRate,
-                                      ALC_FORMAT_CHANNELS_SOFT,
-                                      ALC_STEREO_SOFT,
-                                      ALC_FORMAT_TYPE_SOFT,
-                                      ALC_FLOAT_SOFT,
-                                      0};
+    constexpr ALCint kAttributes[] = {
+        ALC_FREQUENCY,  kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT, 0};
     return Start(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes);
 }
 

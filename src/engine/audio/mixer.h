@@ -10,7 +10,8 @@ class SoundSource;
 namespace Mixer {
 
 inline constexpr int kVoices = 32;  // sounds heard at once
-inline constexpr int kLoopbackRate = 32000;
+// The rate at which every clip is baked, so that none is resampled in play.
+inline constexpr int kRate = 48000;
 
 // False when there is no sound card; the game then plays silently.
 bool Open();

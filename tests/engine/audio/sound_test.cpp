@@ -49,11 +49,12 @@ TEST_F(SilentSound, AMissingClipStopsTheLoad) {
     EXPECT_THROW(Load("[{SoundSource: {clip: effects/kazoo}}]"), ContentError);
 }
 
-TEST_F(SilentSound, EveryBakedSoundIsAudibleAndNoneClips) {
+TEST_F(SilentSound, EveryBakedSoundIsAudibleAtTheMixersRateAndNoneClips) {
     const std::vector<std::string> names = content::List("sound", ".ogg");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         VorbisFile file(LoadAsset<SoundClip>(name)->file);
+        EXPECT_EQ(file.Rate(), Mixer::kRate) << name;
         const auto [least, most] = std::ranges::minmax(file.Read(file.Length(), false));
         const int peak = std::max(-least, +most);
         EXPECT_GT(peak, 500) << name;
@@ -74,7 +75,7 @@ protected:
 
     // Steps frames in time with the mix, and gives its root mean square.
     Level Listen(float seconds) {
-        constexpr int kPairsAFrame = Mixer::kLoopbackRate / 50;
+        constexpr int kPairsAFrame = Mixer::kRate / 50;
         frameSeconds = 1.0f / 50;
         const int frames = static_cast<int>(std::lround(seconds * 50));
         Level sum;
@@ -136,7 +137,7 @@ TEST_F(Mix, AStreamGoesOnAfterAStallAndRoundItsLoop) {
     Load("[{name: Wind, SoundSource: {clip: effects/updraught, loop: true}}]");
     const float usual = Listen(1).Both();
     ASSERT_GT(usual, 0.001f);
-    Mixer::ReadLoopback(3 * Mixer::kLoopbackRate);
+    Mixer::ReadLoopback(3 * Mixer::kRate);
     for (float heard = 0; heard < At<SoundSource>("Wind").clip->length; heard += 0.04f) {
         ASSERT_GT(Listen(0.04f).Both(), usual / 4) << "at " << heard;
     }

@@ -10,32 +10,40 @@ from pathlib import Path
 
 import yaml
 
+import loudness
 from job import BakeError, Job, run_tool
 
-SOUND_BANK = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-RATE = 32000  # The bank's samples hold nothing that a higher rate would keep.
+SOUND_BANK = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
+RATE = 48000  # the rate at which the game opens its sound device: nothing is resampled in play
 TAIL = 4  # seconds for the last note and its reverb to die away
-CEILING = -2.5  # dB; leaves room for the overshoot of the Vorbis codec
-MUSIC_LOUDNESS = -19  # dB, root mean square
+CEILING = -1.5  # dB true peak while baking; the Vorbis codec may overshoot it a little
+TRUE_PEAK = -1  # dB; no clip is shipped above it
+QUALITY = 5  # Vorbis; at 5 and above a listener can't tell it from what was baked
+MUSIC_LOUDNESS = -15  # LUFS; played at 0.6 that is -19.4, as handheld games are mastered
+EFFECT_LOUDNESS = -12  # LUFS at the loudest moment, unless a recipe says
+EFFECT_PEAK = -3  # dB true peak unless a recipe says: at full volume it leaves room for the music
 MUSIC_ROOM = "highpass 38 treble -2 6000 reverb -w 62 55 90 100 18"
+DC_CUT = "highpass 18"  # the bank's samples sit a little off zero
 MUSIC_ROOM_LEVEL = 0.7
 SOX = ("sox", "-R", "-V1")
 FLOATS = ("-e", "float", "-b", 32)
 TRIM_END = "reverse silence 1 0.005 -62d fade 0.02 reverse"
-RECIPE_KEYS = {"layers", "then", "peak", "loop", "variants"}
+RECIPE_KEYS = {"layers", "then", "loudness", "peak", "stereo", "loop", "variants"}
+LOUDNESS_SOURCE = Path(loudness.__file__)
 LAYER_KEYS = {"synth", "notes", "program", "tempo", "then", "at", "gain"}
 
 
 def jobs(source):
     for score in sorted(source.glob("sound/music/*.abc")):
-        yield Job(score.relative_to(source), bake_tune, [score], (score,))
+        yield Job(score.relative_to(source), bake_tune, [score, LOUDNESS_SOURCE], (score,))
     for book in sorted(source.glob("sound/effects/*.yaml")):
         try:
             recipes = yaml.load(book.read_text(), yaml.CSafeLoader)
         except yaml.YAMLError as error:
             raise BakeError(f"{book.relative_to(source)}: {error}") from None
         for name, recipe in recipes.items():
-            yield Job(f"{book.relative_to(source)}: {name}", bake_effect, args=(name, recipe))
+            name_in_book = f"{book.relative_to(source)}: {name}"
+            yield Job(name_in_book, bake_effect, [LOUDNESS_SOURCE], (name, recipe))
 
 
 class Studio(tempfile.TemporaryDirectory):
@@ -102,30 +110,50 @@ def add_silent_track(midi, ticks):
     midi.write_bytes(data[:8] + struct.pack(">HH", 1, tracks + 1) + data[12:] + track)
 
 
-def levels(take):
-    """The peak and the root mean square, in dB."""
-    command = ("sh", "-c", 'sox "$0" -n stats 2>&1', take)  # sox reports on its error stream
-    report = run_tool(*command).decode()
-    return [float(re.search(rf"{row} lev dB +(\S+)", report)[1]) for row in ("Pk", "RMS")]
+def level(studio, take, measure, target, ceiling):
+    """Brings the take to `target` LUFS by `measure`, limiting the peaks at the ceiling."""
+    gain, limit_at = target - measure(take), ceiling
+    for _ in range(30):
+        leveled = studio.new_file()
+        loudness.limit(take, leveled, gain, limit_at)
+        over = loudness.true_peak(leveled) - ceiling
+        missing = target - measure(leveled)
+        if over <= 0 and abs(missing) < 0.1:
+            return leveled
+        limit_at -= max(over, 0)  # the limiter sees the samples, not what lies between them
+        gain += missing
+    raise BakeError(f"{target} LUFS is more than the peaks leave room for")
 
 
-def encode(take, file, quality, effects):
+def ship(studio, take, measure, target, file, ceiling=CEILING):
+    """Levels and encodes the take, and levels it again under a lower ceiling while the codec's
+    overshoot takes it over the true-peak limit."""
     file.parent.mkdir(parents=True, exist_ok=True)
-    run_tool(*SOX, take, "-C", quality, "--comment", "", file, *effects.split())
+    highest = min(TRUE_PEAK, ceiling + 0.5)
+    for _ in range(4):
+        leveled = level(studio, take, measure, target, ceiling)
+        run_tool(*SOX, leveled, "-C", QUALITY, "--comment", "", file)
+        over = loudness.true_peak(file) - highest
+        if over <= 0:
+            return
+        ceiling -= over + 0.1
+    raise BakeError(f"{target} LUFS is more than the peaks leave room for, once encoded")
 
 
 def bake_tune(out, score):
     text = score.read_text()
+    # A tune that plays louder than the others says by how much it is baked under them.
+    under = re.search(r"^%%under (\S+)", text, re.MULTILINE)
+    target = MUSIC_LOUDNESS - float(under[1] if under else 0)
     with Studio() as studio:
         dry, seconds = studio.perform(text)
-        take = studio.sox(["-m", dry, "-v", MUSIC_ROOM_LEVEL / 2, studio.sox([dry], MUSIC_ROOM)])
+        wet = studio.sox([dry], MUSIC_ROOM)
+        take = studio.sox(["-m", dry, "-v", MUSIC_ROOM_LEVEL / 2, wet], DC_CUT)
         if re.search("^%%once", text, re.MULTILINE):
             take = studio.sox([take], f"norm -6 {TRIM_END}")
         else:
             take = studio.wrap(take, seconds)
-        peak, loudness = levels(take)
-        gain = min(MUSIC_LOUDNESS - loudness, CEILING - peak)
-        encode(take, out / f"sound/music/{score.stem}.ogg", 2, f"gain {gain:.2f}")
+        ship(studio, take, loudness.integrated, target, out / f"sound/music/{score.stem}.ogg")
 
 
 def check_keys(table, known):
@@ -148,17 +176,23 @@ def render_layer(studio, layer):
 
 
 def bake_effect(out, name, recipe):
+    """A loop is brought to its loudness over the whole of it, anything else at its loudest."""
     check_keys(recipe, RECIPE_KEYS)
     with Studio() as studio:
         take = studio.mix([render_layer(studio, layer) for layer in recipe["layers"]])
+        if recipe.get("stereo"):  # heard from both speakers at full level, not panned
+            take = studio.sox([take], "channels 2")
         take = studio.sox([take], f"pad 0 {TAIL} {recipe.get('then', '')} highpass 30 norm -6")
         if "loop" in recipe:
             take = studio.wrap(take, recipe["loop"])
         else:
             take = studio.sox([take], f"{TRIM_END} fade 0.001")
-        level = f"norm {min(recipe.get('peak', CEILING), CEILING)}"
+        measure = loudness.integrated if "loop" in recipe else loudness.momentary_max
+        target = recipe.get("loudness", EFFECT_LOUDNESS)
+        ceiling = min(recipe.get("peak", EFFECT_PEAK), CEILING)
         if "variants" not in recipe:
-            encode(take, out / f"sound/effects/{name}.ogg", 4, level)
+            ship(studio, take, measure, target, out / f"sound/effects/{name}.ogg", ceiling)
         for number, semitones in enumerate(recipe.get("variants", []), 1):
-            pitch = f"speed {semitones * 100}c rate {RATE}"
-            encode(take, out / f"sound/effects/{name}_{number}.ogg", 4, f"{pitch} {level}")
+            pitched = studio.sox([take], f"speed {semitones * 100}c rate {RATE}")
+            file = out / f"sound/effects/{name}_{number}.ogg"
+            ship(studio, pitched, measure, target, file, ceiling)
