@@ -2,8 +2,8 @@
 # Prints how fast and how large the game is, beside what it should reach. Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# != 0 ]; then
-    echo "usage: tools/measure.sh"
+if [[ $# != 0 && $1 != pace ]]; then
+    echo "usage: tools/measure.sh [pace [CHAPTER...] [-- OPTIONS]]"
     [[ $1 = -h || $1 = --help ]] && exit 0 || exit 2
 fi
 tools/prepare.sh release > /dev/null
