@@ -10,6 +10,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/renderer_index.h"
 #include "engine/render/shader.h"
+#include "engine/scene/scenes.h"
 
 namespace talvoro {
 
@@ -83,6 +84,8 @@ private:
 
 namespace {
 
+std::int64_t sceneDrawings = 0;  // since the scene changed
+
 Visibility& TheVisibility() {
     static Visibility visibility;
     return visibility;
@@ -138,17 +141,71 @@ void DrawView(const Camera& camera, const Target& target, bool clears) {
     painter.SetCoverage(nullptr, 0, false);
 }
 
-// Drivers finish building a shader only when it first draws, which can take several frames' time.
-// Drawing nothing with each gets that over with as its scene opens, and not in the middle of play:
-// in the frame after the first that has it, since that one builds what it draws anyway and the
-// rest would only hold it back.
+// A small texture of a kind, drawn with instead of one that may not have been read yet.
+Texture* StandIn(Texture::Kind kind) {
+    class Small : public Texture {
+    public:
+        explicit Small(Kind kind)
+            : Texture(kind.powerOfTwoWide ? 4 : 3, kind.powerOfTwoHigh ? 4 : 3, kind.format) {
+            mipmapped_ = kind.mipmapped;
+        }
+    };
+    static auto* const made = new std::vector<std::pair<Texture::Kind, std::unique_ptr<Small>>>;
+    const auto found = std::ranges::find(*made, kind, [](const auto& each) { return each.first; });
+    if (found != made->end()) return found->second.get();
+    return made->emplace_back(kind, std::make_unique<Small>(kind)).second.get();
+}
+
+// Drivers finish building a shader only when it first draws, which can take several frames' time,
+// and a software renderer builds again for each blend, kind of texture and target. Drawing nothing
+// with each paint gets that over with as its scene opens, and not in the middle of play: to the
+// screen and to a texture such as the other world's, and opaque too where it blends, as ground
+// and pictures do once they are wholly seen.
+void Rehearse(const std::vector<Paint>& paints) {
+    if (paints.empty()) return;
+    static auto* const texture = new RenderTexture(3, 3);
+    for (const Target& target : {Target::Of(*texture), Target::Screen()}) {
+        target.Bind();
+        Painter painter(Mat4(1), target.size);
+        for (const Paint& paint : paints) {
+            Texture* const standIn = paint.texture ? StandIn(paint.texture->GetKind()) : nullptr;
+            painter.DrawQuad({}, {}, {}, {standIn, paint.material, paint.blend});
+            if (paint.blend == Blend::Alpha) {
+                painter.DrawQuad({}, {}, {}, {standIn, paint.material, Blend::Opaque});
+            }
+        }
+    }
+}
+
+// Each shader first asked for since the last drawing, in the frame after the first that has it,
+// since that one builds what it draws anyway and the rest would only hold it back.
 void RehearseShaders() {
     static auto* const waiting = new std::vector<std::string>;
+    std::vector<Material> materials;
     for (const std::string& shader : std::exchange(*waiting, Shader::TakeNewcomers())) {
-        const Material material(shader);
-        DrawOnScreen(
-            [&](Painter& painter) { painter.DrawQuad({}, {}, {}, {.material = &material}); });
+        materials.emplace_back(shader);
     }
+    std::vector<Paint> paints(materials.size());
+    for (std::size_t i = 0; i < materials.size(); ++i) paints[i].material = &materials[i];
+    Rehearse(paints);
+}
+
+// The ways that the scene's renderers draw, found by having them draw nothing, and their
+// materials, as what is empty at first draws none. In the frame after the scene's first.
+void RehearseScene() {
+    std::vector<Paint> paints;
+    {
+        Painter lister(Mat4(1), Target::Screen().size);
+        lister.ListInstead(paints);
+        for (const Ref<Renderer>& renderer : FindAll<Renderer>()) {
+            if (!renderer->IsRunning()) continue;
+            lister.SetTransform(renderer->InWorldSpace() ? Mat4(1) : renderer->Owner().Matrix());
+            renderer->Draw(lister);
+            const Blend blend = renderer->additive ? Blend::Additive : Blend::Alpha;
+            lister.DrawQuad({}, {}, {}, {nullptr, renderer->material.get(), blend});
+        }
+    }
+    Rehearse(paints);
 }
 
 // One of the two textures that effects hand a picture on in.
@@ -189,6 +246,7 @@ void ReadAheadInView() {
 
 void DrawCameras() {
     static std::int64_t drawings = 0;
+    if (++sceneDrawings == 2) RehearseScene();
     static std::vector<Camera*> cameras;
     cameras.assign(Camera::Running().begin(), Camera::Running().end());
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
@@ -223,6 +281,7 @@ void FinishDrawing() {
 }
 
 void ForgetScenery() {
+    sceneDrawings = 0;
     Picture::ReleaseAll();
     RendererIndex::Get().DropEmptyCells();
 }

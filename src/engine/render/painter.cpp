@@ -6,6 +6,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/device/surface.h"
 #include "engine/render/coverage.h"
 #include "engine/render/picture.h"
 #include "engine/render/shader.h"
@@ -36,6 +37,22 @@ void SendBatch() {
     glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices.size() - 1),
                         static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT,
                         batchIndices.data());
+}
+
+std::vector<DrawState>& Drawn() {
+    static auto* const states = new std::vector<DrawState>;
+    return *states;
+}
+
+// The paint as it goes to the device: a material, the texture it reads, if any, and a blend.
+Paint Resolved(const Paint& paint) {
+    static const Material plain("plain");
+    static const Material textured("sprite");
+    const Material* material = paint.material ? paint.material : &textured;
+    Texture* texture = paint.texture ? paint.texture : material->mainTexture.get();
+    const Blend blend = paint.blend != Blend::Alpha ? paint.blend : material->blend;
+    if (!texture && &material->GetShader() == &textured.GetShader()) material = &plain;
+    return {texture, material, blend};
 }
 
 bool PlacesItself(const Paint& paint) {
@@ -95,6 +112,7 @@ void Painter::SetClip(std::optional<Rect> pixels) {
 
 Rect Painter::VisibleArea() const {
     constexpr Rect kEverything{{-kInfinity, -kInfinity}, {kInfinity, kInfinity}};
+    if (listing_) return kEverything;
     const Mat4 m = projection_ * transform_;
     const auto column = [&](int i) { return Vec3(m[i].x, m[i].y, m[i].w); };
     const glm::mat3 toPlane = glm::inverse(glm::mat3(column(0), column(1), column(3)));
@@ -235,8 +253,16 @@ void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& par
     const auto place = [&](Vec2 uv) {
         return glm::mix(area.min, area.max, (uv - part.min) / part.Size());
     };
-    const std::vector<PicturePatch>& patches = picture.Patches();
     const Paint textured{&picture.PatchTexture(), nullptr, style.blend};
+    if (listing_) {
+        // Which ways the patches draw is known only once the picture is read: all of them.
+        for (const Paint& paint : {textured, Paint{textured.texture, nullptr, Blend::Opaque},
+                                   Paint{.blend = style.blend}, Paint{.blend = Blend::Opaque}}) {
+            DrawQuad({}, {}, {}, paint);
+        }
+        return;
+    }
+    const std::vector<PicturePatch>& patches = picture.Patches();
     for (const PicturePatch& patch : patches) {
         const Rect uv{glm::max(patch.area.min, part.min), glm::min(patch.area.max, part.max)};
         if (uv.min.x >= uv.max.x || uv.min.y >= uv.max.y) continue;
@@ -269,17 +295,35 @@ void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& par
 
 void Painter::Flush() {
     if (batchIndices.empty()) return;
-    static const Material plain("plain");
-    static const Material textured("sprite");
-    const Material* material = paint_.material ? paint_.material : &textured;
-    Texture* texture = paint_.texture ? paint_.texture : material->mainTexture.get();
-    SetBlend(paint_.blend != Blend::Alpha ? paint_.blend : material->blend);
-    if (!texture && &material->GetShader() == &textured.GetShader()) material = &plain;
-
-    material->GetShader().Use(*material, texture, {projection_, batchTransform_, targetSize_});
-    SendBatch();
+    const Paint paint = Resolved(paint_);
+    if (listing_) {
+        if (std::ranges::find(*listing_, paint) == listing_->end()) listing_->push_back(paint);
+    } else {
+        Note(paint);
+        SetBlend(paint.blend);
+        paint.material->GetShader().Use(*paint.material, paint.texture,
+                                        {projection_, batchTransform_, targetSize_});
+        SendBatch();
+    }
     batchVertices.clear();
     batchIndices.clear();
+}
+
+void Painter::Note(const Paint& paint) {
+    if (!toTexture_) {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        toTexture_ = static_cast<unsigned>(bound) != Surface::Framebuffer();
+    }
+    const Material& material = *paint.material;
+    const DrawState state{&material.GetShader(), paint.blend,
+                          paint.texture ? paint.texture->GetKind() : Texture::Kind{},
+                          material.repeat || material.MovesTexture(), *toTexture_};
+    if (std::ranges::find(Drawn(), state) == Drawn().end()) Drawn().push_back(state);
+}
+
+const std::vector<DrawState>& Painter::StatesDrawn() {
+    return Drawn();
 }
 
 }  // namespace talvoro

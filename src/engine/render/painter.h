@@ -12,6 +12,7 @@
 namespace talvoro {
 
 class Coverage;
+class Shader;
 
 struct Vertex {
     Vec3 position{};
@@ -28,6 +29,18 @@ struct Paint {
     Blend blend = Blend::Alpha;          // anything but Alpha overrides the material's
 
     bool operator==(const Paint&) const = default;
+};
+
+// What a software renderer builds drawing code for on the first draw that has it, which can take
+// several frames' time.
+struct DrawState {
+    const Shader* shader = nullptr;
+    Blend blend = Blend::Alpha;
+    Texture::Kind texture;  // the main one; none draws with a stand-in like most
+    bool repeats = false;
+    bool toTexture = false;  // or else to the screen
+
+    bool operator==(const DrawState&) const = default;
 };
 
 // How a picture fills a rectangle. Tiled ends on a part of a tile, and Fitted stretches the tiles a
@@ -85,8 +98,16 @@ public:
     // Sends what has gathered to the device. Only needed before changing a material in mid-pass.
     void Flush();
 
+    // From now on draws nothing, and adds to `paints` each new paint that would have been sent,
+    // with its material, texture and blend as they would be used. Pictures are not read for it.
+    void ListInstead(std::vector<Paint>& paints) { listing_ = &paints; }
+    // Every state drawn since the program started, in the order that they first came.
+    static const std::vector<DrawState>& StatesDrawn();
+
 private:
     void Use(const Paint& paint);
+    // Adds the state of a resolved paint to those drawn.
+    void Note(const Paint& paint);
     // Marks or leaves out triangles by coverage; false if none of them is left to draw.
     bool Survey(std::span<const Vertex> vertices, std::span<const Index> indices,
                 const Paint& paint, std::vector<Index>& kept);
@@ -100,6 +121,8 @@ private:
     Coverage* coverage_ = nullptr;
     int drawing_ = 0;
     bool surveying_ = false;
+    std::vector<Paint>* listing_ = nullptr;
+    std::optional<bool> toTexture_;  // asked of the device at the first draw
 };
 
 }  // namespace talvoro

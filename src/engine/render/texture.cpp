@@ -169,6 +169,11 @@ unsigned Texture::Handle() {
     return handle_;
 }
 
+Texture::Kind Texture::GetKind() const {
+    return {format_, mipmapped_, std::has_single_bit(static_cast<unsigned>(width_)),
+            std::has_single_bit(static_cast<unsigned>(height_))};
+}
+
 void Texture::Bind(bool repeating) {
     glBindTexture(GL_TEXTURE_2D, Handle());
     if (repeating != repeating_) SetWrap(repeating);

@@ -29,6 +29,17 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // What a software renderer builds its drawing code for, besides how the texture repeats.
+    struct Kind {
+        Format format = Format::Rgba;
+        bool mipmapped = false;
+        bool powerOfTwoWide = false;
+        bool powerOfTwoHigh = false;
+
+        bool operator==(const Kind&) const = default;
+    };
+    Kind GetKind() const;
+
     // Replaces an area with tightly packed rows, the top one first.
     void Write(PixelRect area, std::span<const std::uint8_t> pixels);
     // Replaces all of it with an image of its size, without copying that.

@@ -328,6 +328,38 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
     EXPECT_THAT(Seen({-11, -5}), IsRgb(0, 0, 255));
 }
 
+// What only comes into view in play, or is drawn only into the other world's texture, was drawn
+// with as the scene opened: a software renderer builds each way of drawing at its first draw.
+TEST_F(Drawing, AScenesWaysOfDrawingAreAllDrawnBeforePlay) {
+    Show(R"({name: Far, at: [0, 500, -40], Camera: {}},
+            {at: [0, 505], Sprite: {picture: loading/valley/hill, additive: true}},
+            {at: [300, 0], Sprite: {picture: loading/valley/hill, fill: Tiled, size: 30}},
+            {at: [300, 0], Sprite: {size: 2, color: [1, 0, 0, 0.5], additive: true}},
+            {at: [300, 0], Sprite: {size: 2, material: {shader: water}}},
+            {name: Window, Sprite: {fullView: true}})");
+    Camera& far = At<Camera>("Far");
+    far.SetEnabled(false);
+    far.target = std::make_shared<RenderTexture>(48, 27);
+    At<Sprite>("Window").OwnMaterial()->mainTexture = far.target;
+    DrawFrame();
+    DrawFrame();
+    const std::vector<DrawState> opened = Painter::StatesDrawn();
+
+    far.SetEnabled(true);
+    At("Eye").SetPosition({300, 0, -40});
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        DrawFrame();
+    }
+    const std::vector<DrawState>& played = Painter::StatesDrawn();
+    EXPECT_GT(played.size(), 4u);
+    for (std::size_t i = opened.size(); i < played.size(); ++i) {
+        ADD_FAILURE() << "Blending " << static_cast<int>(played[i].blend)
+                      << (played[i].toTexture ? " into a texture" : " on the screen")
+                      << " was first drawn in play";
+    }
+}
+
 TEST_F(Drawing, ALaggingTargetShowsTheDrawingBeforeOnceItIsDrawnInARow) {
     Show(R"({name: Far, at: [0, 500, -40], Camera: {}},
             {name: Back, at: [0, 500], Sprite: {size: [40, 20], color: [1, 0, 0]}},
