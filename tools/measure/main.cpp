@@ -301,7 +301,9 @@ int Measure(const PlaytestOptions& options) {
     } else if (what == "pace") {
         MeasurePace(play, words[1]);
     } else if (what == "blind") {
-        MeasureBlindRun(play, words[1], std::stoi(words[2]));
+        const auto checkpoint = ParseNumber<int>(words[2]);
+        if (!checkpoint || *checkpoint < 0) throw UsageError(kUsage);
+        MeasureBlindRun(play, words[1], *checkpoint);
     } else {
         throw UsageError(kUsage);
     }
