@@ -5,6 +5,8 @@
 struct ProbeFrame {
     double deviceMs;       // in draws, uploads and the swap
     double longestDrawMs;  // the longest single draw call
+    double mostDrawCpuMs;  // the most CPU that one draw call took of its thread, which a busy
+                           // machine barely sways
     long textureBytes;     // of the live textures, all their levels
     int textures;
     int programs;  // linked and not deleted
