@@ -145,6 +145,7 @@ public:
             texturesInPlay_ = std::max(texturesInPlay_, device.textureBytes);
             longestDraw_ = std::max(longestDraw_, device.longestDrawMs);
             mostDrawCpu_ = std::max(mostDrawCpu_, device.mostDrawCpuMs);
+            longestCopy_ = std::max(longestCopy_, device.copyMs);
             const auto& drawn = Painter::StatesDrawn();
             for (std::size_t i = states; i < drawn.size(); ++i) {
                 lateStates_.push_back(
@@ -152,7 +153,7 @@ public:
             }
             // A call that waits for the device's threads to finish what it samples takes long with
             // little CPU of its own; one that builds drawing code takes long on its own thread.
-            longDraws_ += device.longestDrawMs > kLongDraw;
+            longDraws_ += std::max(device.longestDrawMs, device.copyMs) > kLongDraw;
             if (device.mostDrawCpuMs > kLongDraw) {
                 buildingDraws_.push_back(
                     fmt::format("{:.1f} ms at frame {}{}", device.mostDrawCpuMs, times_.size(),
@@ -194,10 +195,11 @@ public:
         if (!probe) return;
         fmt::print(
             "    textures: {:.1f} MiB in play, {:.1f} MiB to the end; {} programs at the end; "
-            "longest draw call in play {:.1f} ms, the most CPU in one {:.1f} ms\n",
+            "longest draw call in play {:.1f} ms, the most CPU in one {:.1f} ms, the window's copy "
+            "at most {:.1f} ms\n",
             static_cast<double>(texturesInPlay_) / (1 << 20),
             static_cast<double>(texturesPeak_) / (1 << 20), probe().programs, longestDraw_,
-            mostDrawCpu_);
+            mostDrawCpu_, longestCopy_);
         const auto list = [](const char* what, const std::vector<std::string>& items) {
             if (!items.empty()) fmt::print("    {}: {}\n", what, fmt::join(items, "; "));
         };
@@ -223,6 +225,7 @@ private:
     long texturesPeak_ = 0;
     double longestDraw_ = 0;
     double mostDrawCpu_ = 0;
+    double longestCopy_ = 0;
     std::vector<std::string> lateStates_;  // with the frame of play that first drew them
     int longDraws_ = 0;
     std::vector<std::string> buildingDraws_;

@@ -44,12 +44,13 @@ double ThreadCpuMs() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+// Returns the call's time, in milliseconds.
 template <typename Call>
-void TimedDraw(Call call) {
+double TimedDraw(Call call) {
     const double cpu = ThreadCpuMs();
     const double ms = Timed(call);
-    current.longestDrawMs = std::max(current.longestDrawMs, ms);
     current.mostDrawCpuMs = std::max(current.mostDrawCpuMs, ThreadCpuMs() - cpu);
+    return ms;
 }
 
 // The bytes that a texture's level adds, to the texture bound now.
@@ -73,13 +74,14 @@ ProbeFrame ProbeLastFrame() {
 
 GL_APICALL void GL_APIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     static auto* const call = Next<decltype(glDrawArrays)>("glDrawArrays");
-    TimedDraw([&] { call(mode, first, count); });
+    current.copyMs += TimedDraw([&] { call(mode, first, count); });
 }
 
 GL_APICALL void GL_APIENTRY glDrawRangeElements(GLenum mode, GLuint start, GLuint end,
                                                 GLsizei count, GLenum type, const void* indices) {
     static auto* const call = Next<decltype(glDrawRangeElements)>("glDrawRangeElements");
-    TimedDraw([&] { call(mode, start, end, count, type, indices); });
+    const double ms = TimedDraw([&] { call(mode, start, end, count, type, indices); });
+    current.longestDrawMs = std::max(current.longestDrawMs, ms);
 }
 
 GL_APICALL void GL_APIENTRY glTexStorage2D(GLenum target, GLsizei levels, GLenum format,
