@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,7 +18,9 @@
 #include "engine/device/parse_number.h"
 #include "engine/frame.h"
 #include "engine/render/drawing.h"
+#include "engine/render/painter.h"
 #include "engine/render/picture.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "framework/game/change_world.h"
@@ -93,6 +96,15 @@ bool InResults() {
     return stack && stack->Peek().As<SettlementToggleGroup>();
 }
 
+std::string Describe(const DrawState& state) {
+    constexpr const char* kBlends[] = {"alpha", "additive", "multiply", "opaque"};
+    const Texture::Kind& kind = state.texture;
+    return fmt::format("{} {}{}{}{}{}", state.shader ? state.shader->Name() : "?",
+                       kBlends[static_cast<int>(state.blend)], kind.mipmapped ? " mipmapped" : "",
+                       kind.format == Texture::Format::Rgba ? "" : " one-channel",
+                       state.repeats ? " repeating" : "", state.toTexture ? " into a texture" : "");
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::ranges::nth_element(values, values.begin() + values.size() / 2);
@@ -101,11 +113,14 @@ double Median(std::vector<double> values) {
 
 class FrameTimes {
 public:
+    static constexpr double kLongDraw = 15;  // ms, as the player would feel it
+
     // A frame counts in a moment that held as it began or as it ended. Memory counts from the
     // first frame of play to the last frame timed, whatever the scene.
     void Time(const std::function<void()>& frame) {
         const auto before = MomentsNow();
         const int reads = Picture::LateReads();
+        const std::size_t states = Painter::StatesDrawn().size();
         const double cpu = CpuMilliseconds();
         const double time = MillisecondsOf(frame);
         const double cpuTime = CpuMilliseconds() - cpu;
@@ -129,6 +144,21 @@ public:
             residentInPlay_ = std::max(residentInPlay_, resident);
             texturesInPlay_ = std::max(texturesInPlay_, device.textureBytes);
             longestDraw_ = std::max(longestDraw_, device.longestDrawMs);
+            mostDrawCpu_ = std::max(mostDrawCpu_, device.mostDrawCpuMs);
+            longestCopy_ = std::max(longestCopy_, device.copyMs);
+            const auto& drawn = Painter::StatesDrawn();
+            for (std::size_t i = states; i < drawn.size(); ++i) {
+                lateStates_.push_back(
+                    fmt::format("{} at frame {}", Describe(drawn[i]), times_.size()));
+            }
+            // A call that waits for the device's threads to finish what it samples takes long with
+            // little CPU of its own; one that builds drawing code takes long on its own thread.
+            longDraws_ += std::max(device.longestDrawMs, device.copyMs) > kLongDraw;
+            if (device.mostDrawCpuMs > kLongDraw) {
+                buildingDraws_.push_back(
+                    fmt::format("{:.1f} ms at frame {}{}", device.mostDrawCpuMs, times_.size(),
+                                drawn.size() > states ? ", with a new state" : ""));
+            }
         }
         lateReads_ += Picture::LateReads() - reads;
         const auto moments = before | MomentsNow();
@@ -165,9 +195,20 @@ public:
         if (!probe) return;
         fmt::print(
             "    textures: {:.1f} MiB in play, {:.1f} MiB to the end; {} programs at the end; "
-            "longest draw call in play {:.1f} ms\n",
+            "longest draw call in play {:.1f} ms, the most CPU in one {:.1f} ms, the window's copy "
+            "at most {:.1f} ms\n",
             static_cast<double>(texturesInPlay_) / (1 << 20),
-            static_cast<double>(texturesPeak_) / (1 << 20), probe().programs, longestDraw_);
+            static_cast<double>(texturesPeak_) / (1 << 20), probe().programs, longestDraw_,
+            mostDrawCpu_, longestCopy_);
+        const auto list = [](const char* what, const std::vector<std::string>& items) {
+            if (!items.empty()) fmt::print("    {}: {}\n", what, fmt::join(items, "; "));
+        };
+        list("ways of drawing first drawn in play", lateStates_);
+        fmt::print(
+            "    frames of play with a draw call over {:.0f} ms: {}, of which over that in CPU: "
+            "{}\n",
+            kLongDraw, longDraws_, buildingDraws_.size());
+        list("draw calls over that in CPU", buildingDraws_);
     }
 
 private:
@@ -183,6 +224,11 @@ private:
     long texturesInPlay_ = 0;
     long texturesPeak_ = 0;
     double longestDraw_ = 0;
+    double mostDrawCpu_ = 0;
+    double longestCopy_ = 0;
+    std::vector<std::string> lateStates_;  // with the frame of play that first drew them
+    int longDraws_ = 0;
+    std::vector<std::string> buildingDraws_;
 };
 
 // The frames of a route's level, less its first half second, which passes behind black, and then

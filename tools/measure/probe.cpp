@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <ctime>
 #include <unordered_map>
 
 namespace {
@@ -37,8 +38,19 @@ double Timed(Call call) {
     return ms;
 }
 
-void CountDraw(double ms) {
-    if (ms > current.longestDrawMs) current.longestDrawMs = ms;
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// Returns the call's time, in milliseconds.
+template <typename Call>
+double TimedDraw(Call call) {
+    const double cpu = ThreadCpuMs();
+    const double ms = Timed(call);
+    current.mostDrawCpuMs = std::max(current.mostDrawCpuMs, ThreadCpuMs() - cpu);
+    return ms;
 }
 
 // The bytes that a texture's level adds, to the texture bound now.
@@ -62,13 +74,14 @@ ProbeFrame ProbeLastFrame() {
 
 GL_APICALL void GL_APIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     static auto* const call = Next<decltype(glDrawArrays)>("glDrawArrays");
-    CountDraw(Timed([&] { call(mode, first, count); }));
+    current.copyMs += TimedDraw([&] { call(mode, first, count); });
 }
 
 GL_APICALL void GL_APIENTRY glDrawRangeElements(GLenum mode, GLuint start, GLuint end,
                                                 GLsizei count, GLenum type, const void* indices) {
     static auto* const call = Next<decltype(glDrawRangeElements)>("glDrawRangeElements");
-    CountDraw(Timed([&] { call(mode, start, end, count, type, indices); }));
+    const double ms = TimedDraw([&] { call(mode, start, end, count, type, indices); });
+    current.longestDrawMs = std::max(current.longestDrawMs, ms);
 }
 
 GL_APICALL void GL_APIENTRY glTexStorage2D(GLenum target, GLsizei levels, GLenum format,

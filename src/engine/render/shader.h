@@ -32,6 +32,7 @@ public:
     // The names of those first asked for since the last call.
     static std::vector<std::string> TakeNewcomers();
 
+    const std::string& Name() const { return name_; }
     const Uniform* FindUniform(std::string_view name) const;
     Blend DefaultBlend() const { return blend_; }
     bool RepeatsTextures() const { return repeat_; }
