@@ -1,6 +1,7 @@
 #include "cat/camera/camera_controller.h"
 #include "engine/device/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite.h"
 #include "level/hazards/death_area.h"
 #include "support/level.h"
 
@@ -220,6 +221,26 @@ TEST_F(SpikesAndFire, LavaRisesOrCools) {
     Play(1);
     EXPECT_FALSE(Dead());
     EXPECT_NEAR(Cat().Position().y, 1.5f, 0.05f);
+}
+
+// The reason to change worlds must be seen from the world that the cat is in: a faint copy of the
+// spring was lost against a bright sky.
+TEST_F(SpikesAndFire, ASpringInOneWorldShowsItsOutlineInTheOtherAndCoolsNothingThere) {
+    OpenWith(
+        "{use: hazards/cooling_lava, at: [20, 1], with: {width: 5, spring: [-3, -1], springIn: "
+        "inside}}");
+    const auto base = [](const Sprite& sprite) {
+        const std::string& name = sprite.picture->name;
+        return name.substr(0, name.find('@'));
+    };
+    const Sprite& spring = At<Sprite>("cooling_lava/both/Inside/spring");
+    const Sprite& outline = At<Sprite>("cooling_lava/both/Outside/spring");
+    EXPECT_NE(base(outline), base(spring));
+    EXPECT_GE(outline.color.a, 0.9f);
+
+    PutCat(17);
+    Play(1);
+    EXPECT_FALSE(At("cooling_lava/both/Outside/stone").IsSelfActive());
 }
 
 TEST_F(SpikesAndFire, AJetWarnsBeforeItBurnsAndABeamSweepsToItsAim) {
