@@ -106,6 +106,9 @@ public:
 
 private:
     void Use(const Paint& paint);
+    // Tells a mipmapped texture how finely the triangles show it.
+    void Measure(std::span<const Vertex> vertices, std::span<const Index> indices,
+                 const Paint& paint) const;
     // Adds the state of a resolved paint to those drawn.
     void Note(const Paint& paint);
     // Marks or leaves out triangles by coverage; false if none of them is left to draw.
