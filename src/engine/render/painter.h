@@ -101,6 +101,7 @@ public:
     // From now on draws nothing, and adds to `paints` each new paint that would have been sent,
     // with its material, texture and blend as they would be used. Pictures are not read for it.
     void ListInstead(std::vector<Paint>& paints) { listing_ = &paints; }
+    bool IsListing() const { return listing_ != nullptr; }
     // Every state drawn since the program started, in the order that they first came.
     static const std::vector<DrawState>& StatesDrawn();
 

@@ -19,6 +19,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/picture_cut.h"
 #include "engine/render/sprite.h"
+#include "engine/render/terrain.h"
 #include "engine/render/terrain_chunk.h"
 #include "engine/render/texture.h"
 #include "support/stage.h"
@@ -455,6 +456,16 @@ TEST_F(Drawing, TerrainFillsItsOutlineAndAGhostOnlyMarksIt) {
 
     Show("{" + notched + ", Terrain: {palette: wood_outside, ghost: true}}");
     EXPECT_LT(Seen({-3, -2}).r, 30);
+}
+
+// Drawing every way the scene draws, as it opens, builds none of the ground out of view.
+TEST_F(Drawing, OnlyTheGroundNearTheViewIsBuilt) {
+    Show(
+        "{name: Ground, PolygonCollider: {points: [[-900, 0], [900, 0], [900, -20], [-900, "
+        "-20]]}, Terrain: {palette: wood_outside}}");
+    for (int frame = 0; frame < 3; ++frame) DrawFrame();
+    EXPECT_GT(Seen({-3, -2}).r, 30);
+    EXPECT_LT(At<Terrain>("Ground").SquaresBuilt(), 40u);
 }
 
 // Two grounds that overlap a little at x = 0. Lookalikes that stay put join without a seam;
