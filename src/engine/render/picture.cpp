@@ -35,9 +35,9 @@ float ScreenPixelsPerUnit() {
 
 // A texture that reads its file when it is needed, and keeps no pixels in memory. A packed one
 // holds only what its patches need. One with mipmaps leaves out the larger levels that the screen
-// can't show: those that the draws so far could do without, or else those finer than the play
-// plane at the screen's size. When a draw wants them, they are read again and take the place of
-// the rest once they are in.
+// can't show: those finer than the play plane at the screen's size and than every draw so far, so
+// that one that first shows small, as it grows in, needn't be read again and again. When a draw
+// wants them, they are read again and take the place of the rest once they are in.
 class PictureTexture : public Texture {
 public:
     static inline int lateReads = 0;
@@ -102,7 +102,7 @@ public:
         constexpr float kSharpening = 0.6f;
         constexpr float kLeeway = 0.05f;  // for the device's sums
         if (!mipmapped_) return 0;
-        const float texels = finest_ < kInfinity ? finest_ : pixelsPerUnit_ / ScreenPixelsPerUnit();
+        const float texels = std::min(finest_, pixelsPerUnit_ / ScreenPixelsPerUnit());
         const int most = std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) - 1;
         const float level = std::floor(std::log2(texels) - kSharpening - kLeeway);
         return level >= 1 ? std::min(static_cast<int>(level), most) : 0;
