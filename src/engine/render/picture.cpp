@@ -67,10 +67,7 @@ public:
                                        std::abs(steps[1].x), std::abs(steps[1].y)});
         if (!mipmapped_ || !(finest < finest_)) return;
         finest_ = finest;
-        if (!OnDevice() || read_.valid() || Spare() >= spared_) return;
-        Read(std::launch::async);
-        asked = true;
-        waiting.push_back(this);
+        if (OnDevice() && !read_.valid() && Spare() < spared_) ReadSharper();
     }
 
     const std::vector<PicturePatch>& Patches() {
@@ -148,19 +145,21 @@ private:
     void Load() {
         if (!read_.valid() || IsBeingRead()) ++lateReads;
         Read(std::launch::deferred);
-        Contents contents = read_.get();
-        // Read ahead on a guess that this first draw shows wrong, it is read again to show right.
-        if (contents.spared > Spare()) {
-            ++lateReads;
-            Read(std::launch::deferred);
-            contents = read_.get();
-        }
-        auto [size, stored, levels, cut, spared] = std::move(contents);
+        auto [size, stored, levels, cut, spared] = read_.get();
         if (size != size_) return LogError("Can't read the picture " + file_);
         cut_ = std::move(cut);
         spared_ = spared;
         Resize(stored.x, stored.y);
         Write(std::move(levels));
+        // Read ahead on a guess that this draw shows wrong, it shows right once read again.
+        if (Spare() < spared_) ReadSharper();
+    }
+
+    // Reads the levels that it lacks in the background, to take the place of the rest.
+    void ReadSharper() {
+        Read(std::launch::async);
+        asked = true;
+        waiting.push_back(this);
     }
 
     std::string file_;
