@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
@@ -53,6 +55,13 @@ Paint Resolved(const Paint& paint) {
     const Blend blend = paint.blend != Blend::Alpha ? paint.blend : material->blend;
     if (!texture && &material->GetShader() == &textured.GetShader()) material = &plain;
     return {texture, material, blend};
+}
+
+std::array<Vertex, 4> Corners(const Rect& area, const Rect& uv, Color bottom, Color top) {
+    return {{{{area.min, 0}, uv.min, bottom},
+             {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, bottom},
+             {{area.max, 0}, uv.max, top},
+             {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, top}}};
 }
 
 bool PlacesItself(const Paint& paint) {
@@ -183,9 +192,35 @@ bool Painter::Survey(std::span<const Vertex> vertices, std::span<const Index> in
     return !kept.empty();
 }
 
+void Painter::Measure(std::span<const Vertex> vertices, std::span<const Index> indices,
+                      const Paint& paint) const {
+    // A few triangles tell as much as all of a particle system's.
+    constexpr std::size_t kTriangles = 8;
+    Texture* texture = paint.texture;
+    if (!texture && paint.material) texture = paint.material->mainTexture.get();
+    if (listing_ || !texture || !texture->GetKind().mipmapped) return;
+
+    const Mat4 toTarget = projection_ * transform_;
+    const auto pixel = [&](const Vertex& vertex) {
+        const Vec4 clip = toTarget * Vec4(vertex.position, 1);
+        return clip.w > 0 ? (Vec2(clip) / clip.w * 0.5f + 0.5f) * targetSize_ : Vec2(kInfinity);
+    };
+    for (std::size_t i = 0; i + 2 < std::min(indices.size(), 3 * kTriangles); i += 3) {
+        const Vertex& a = vertices[static_cast<std::size_t>(indices[i])];
+        const Vertex& b = vertices[static_cast<std::size_t>(indices[i + 1])];
+        const Vertex& c = vertices[static_cast<std::size_t>(indices[i + 2])];
+        const Vec2 at = pixel(a);
+        const glm::mat2 across(pixel(b) - at, pixel(c) - at);
+        const float turn = glm::determinant(across);
+        if (!std::isfinite(turn) || std::abs(turn) < 1e-6f) continue;
+        texture->Shown(glm::mat2(b.uv - a.uv, c.uv - a.uv) * glm::inverse(across));
+    }
+}
+
 void Painter::Draw(std::span<const Vertex> vertices, std::span<const Index> indices,
                    const Paint& paint, Color tint) {
     if (indices.empty()) return;
+    Measure(vertices, indices, paint);
     if (coverage_) {
         static std::vector<Index> kept;
         if (!Survey(vertices, indices, paint, kept)) return;
@@ -206,11 +241,7 @@ void Painter::DrawQuad(const Rect& area, const Rect& uv, Color color, const Pain
 
 void Painter::DrawGradient(const Rect& area, const Rect& uv, Color bottom, Color top,
                            const Paint& paint) {
-    const Vertex corners[] = {{{area.min, 0}, uv.min, bottom},
-                              {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, bottom},
-                              {{area.max, 0}, uv.max, top},
-                              {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, top}};
-    Draw(corners, kQuad, paint);
+    Draw(Corners(area, uv, bottom, top), kQuad, paint);
 }
 
 void Painter::DrawPicture(const Picture& picture, const Rect& area, const PictureStyle& style) {
@@ -262,6 +293,8 @@ void Painter::DrawPart(const Picture& picture, const Rect& area, const Rect& par
         }
         return;
     }
+    // Before the picture is read, so that it is read with the levels this draw needs.
+    Measure(Corners(area, part, {}, {}), kQuad, textured);
     const std::vector<PicturePatch>& patches = picture.Patches();
     for (const PicturePatch& patch : patches) {
         const Rect uv{glm::max(patch.area.min, part.min), glm::min(patch.area.max, part.max)};

@@ -101,11 +101,15 @@ public:
     // From now on draws nothing, and adds to `paints` each new paint that would have been sent,
     // with its material, texture and blend as they would be used. Pictures are not read for it.
     void ListInstead(std::vector<Paint>& paints) { listing_ = &paints; }
+    bool IsListing() const { return listing_ != nullptr; }
     // Every state drawn since the program started, in the order that they first came.
     static const std::vector<DrawState>& StatesDrawn();
 
 private:
     void Use(const Paint& paint);
+    // Tells a mipmapped texture how finely the triangles show it.
+    void Measure(std::span<const Vertex> vertices, std::span<const Index> indices,
+                 const Paint& paint) const;
     // Adds the state of a resolved paint to those drawn.
     void Note(const Paint& paint);
     // Marks or leaves out triangles by coverage; false if none of them is left to draw.

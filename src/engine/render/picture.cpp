@@ -1,6 +1,8 @@
 #include "engine/render/picture.h"
 
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <future>
 #include <map>
@@ -11,26 +13,61 @@
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/device/memory.h"
+#include "engine/render/camera.h"
 
 namespace talvoro {
 
 using namespace std::chrono_literals;
 
+namespace {
+
+std::deque<PictureTexture*> waiting;
+
+// How many pixels a unit of the play plane covers on the screen: the guess for a picture that
+// nothing has drawn yet.
+float ScreenPixelsPerUnit() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return kInfinity;
+    return camera->PixelSize().y / (2 * camera->GetFrustum().HalfSizeAt(0).y);
+}
+
+}  // namespace
+
 // A texture that reads its file when it is needed, and keeps no pixels in memory. A packed one
-// holds only what its patches need.
+// holds only what its patches need. One with mipmaps leaves out the larger levels that the screen
+// can't show: those finer than the play plane at the screen's size and than every draw so far, so
+// that one that first shows small, as it grows in, needn't be read again and again. When a draw
+// wants them, they are read again and take the place of the rest once they are in.
 class PictureTexture : public Texture {
 public:
     static inline int lateReads = 0;
 
-    PictureTexture(std::string file, int width, int height, bool dense, bool packed)
-        : Texture(width, height), file_(std::move(file)), size_(width, height), packed_(packed) {
+    PictureTexture(std::string file, int width, int height, float pixelsPerUnit, bool dense,
+                   bool packed)
+        : Texture(width, height),
+          file_(std::move(file)),
+          size_(width, height),
+          pixelsPerUnit_(pixelsPerUnit),
+          packed_(packed) {
         mipmapped_ = dense;
     }
 
     unsigned Handle() override {
         used = Clock::Frame();
+        if (OnDevice() && read_.valid() && !IsBeingRead()) Release();
         if (!OnDevice()) Load();
         return Texture::Handle();
+    }
+
+    void Shown(const glm::mat2& uvPerPixel) override {
+        // As a device reckons it: the longer step across the texture of a step along x or y.
+        const Vec2 texels = Vec2(size_);
+        const glm::mat2 steps = glm::matrixCompMult(uvPerPixel, glm::mat2(texels, texels));
+        const float finest = std::max({std::abs(steps[0].x), std::abs(steps[0].y),
+                                       std::abs(steps[1].x), std::abs(steps[1].y)});
+        if (!mipmapped_ || !(finest < finest_)) return;
+        finest_ = finest;
+        if (OnDevice() && !read_.valid() && Spare() < spared_) ReadSharper();
     }
 
     const std::vector<PicturePatch>& Patches() {
@@ -56,6 +93,18 @@ public:
         return OnDevice() && !read_.valid() && Clock::Frame() - used > frames;
     }
 
+    // How many of the largest levels it leaves out when it is read: those finer than any that
+    // the screen reaches for, as the shaders sharpen a little what they read.
+    int Spare() const {
+        constexpr float kSharpening = 0.6f;
+        constexpr float kLeeway = 0.05f;  // for the device's sums
+        if (!mipmapped_) return 0;
+        const float texels = std::min(finest_, pixelsPerUnit_ / ScreenPixelsPerUnit());
+        const int most = std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) - 1;
+        const float level = std::floor(std::log2(texels) - kSharpening - kLeeway);
+        return level >= 1 ? std::min(static_cast<int>(level), most) : 0;
+    }
+
     bool asked = false;     // since the scene changed, or since its pixels were let go
     std::int64_t used = 0;  // the last frame that drew or expected it
 
@@ -65,9 +114,10 @@ private:
         glm::ivec2 stored;  // of what goes on the device
         Levels levels;
         std::vector<PicturePatch> cut;
+        int spared = 0;
     };
 
-    static Contents Decode(const std::string& file, bool mipmapped, bool packed) {
+    static Contents Decode(const std::string& file, bool mipmapped, bool packed, int spare) {
         constexpr int kFilterReach = 1;
         Image image = DecodeImage(content::ReadText(file).value_or(""));
         image.Premultiply();
@@ -79,30 +129,47 @@ private:
             packing.width > 0) {
             image = std::move(packing);
         }
-        const glm::ivec2 stored(image.width, image.height);
-        return {size, stored, Arrange(std::move(image), mipmapped), std::move(cut)};
+        glm::ivec2 stored(image.width, image.height);
+        Levels levels = Arrange(std::move(image), mipmapped);
+        spare = std::min(spare, static_cast<int>(levels.size()) - 1);
+        levels.erase(levels.begin(), levels.begin() + spare);
+        for (int level = 0; level < spare; ++level) stored = glm::max(stored / 2, 1);
+        return {size, stored, std::move(levels), std::move(cut), spare};
     }
 
     void Read(std::launch when) {
-        if (OnDevice() || read_.valid()) return;
-        read_ = std::async(when, Decode, file_, mipmapped_, packed_);
+        if (read_.valid() || (OnDevice() && Spare() >= spared_)) return;
+        read_ = std::async(when, Decode, file_, mipmapped_, packed_, Spare());
     }
 
     void Load() {
         if (!read_.valid() || IsBeingRead()) ++lateReads;
         Read(std::launch::deferred);
-        auto [size, stored, levels, cut] = read_.get();
+        auto [size, stored, levels, cut, spared] = read_.get();
         if (size != size_) return LogError("Can't read the picture " + file_);
         cut_ = std::move(cut);
+        spared_ = spared;
         Resize(stored.x, stored.y);
         Write(std::move(levels));
+        // Read ahead on a guess that this draw shows wrong, it shows right once read again.
+        if (Spare() < spared_) ReadSharper();
+    }
+
+    // Reads the levels that it lacks in the background, to take the place of the rest.
+    void ReadSharper() {
+        Read(std::launch::async);
+        asked = true;
+        waiting.push_back(this);
     }
 
     std::string file_;
     glm::ivec2 size_;
+    float pixelsPerUnit_;
     bool packed_;
     std::future<Contents> read_;
     std::vector<PicturePatch> cut_;
+    float finest_ = kInfinity;  // the fewest texels to a pixel that a draw has shown
+    int spared_ = 0;            // of what is on the device
 };
 
 namespace {
@@ -119,8 +186,6 @@ constexpr long kPixelsAtOnce = 1 << 20;
 // What has been out of reach of the cameras that long gives its pixels back.
 constexpr std::int64_t kIdleFrames = 600;
 constexpr std::int64_t kSweepEvery = 60;
-
-std::deque<PictureTexture*> waiting;
 
 // Starts reading the next few that wait, as many at once as memory allows.
 void ReadNextFew() {
@@ -167,11 +232,13 @@ Pictures ReadIndex() {
         } else if (key == "size" && words >> pair.x >> pair.y) {
             picture->area = {{0, 0}, pair};
             const std::string file = "art/" + picture->name + ".webp";
-            const bool dense = width > pair.x * kDense;
-            picture->pixels = std::make_shared<PictureTexture>(file, width, height, dense, false);
-            picture->patched =
-                dense ? picture->pixels
-                      : std::make_shared<PictureTexture>(file, width, height, false, true);
+            const float pixelsPerUnit = static_cast<float>(width) / pair.x;
+            const bool dense = pixelsPerUnit > kDense;
+            picture->pixels =
+                std::make_shared<PictureTexture>(file, width, height, pixelsPerUnit, dense, false);
+            picture->patched = dense ? picture->pixels
+                                     : std::make_shared<PictureTexture>(file, width, height,
+                                                                        pixelsPerUnit, false, true);
         } else if (key == "pivot" && words >> pair.x >> pair.y) {
             picture->area = {-pair * picture->Size(), (1.f - pair) * picture->Size()};
         } else if (key == "border") {

@@ -161,7 +161,9 @@ std::vector<const TerrainChunk*> Terrain::ChunksIn(const Rect& area) {
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             const Rect square{Vec2(x, y) * kSize, Vec2(x + 1, y + 1) * kSize};
-            chunks.push_back(&chunks_.try_emplace({x, y}, outline_, look_, square).first->second);
+            const auto [chunk, made] = chunks_.try_emplace({x, y}, outline_, look_, square);
+            built_ += made ? 1 : 0;
+            chunks.push_back(&chunk->second);
         }
     }
     return chunks;
@@ -194,6 +196,11 @@ void Terrain::Draw(Painter& painter) {
         {TextureOf(look_.top), &repeating},
         {TextureOf(look_.end)}};
 
+    // Only the ways it draws are wanted, and the ground out of view needn't be built for them.
+    if (painter.IsListing()) {
+        for (const Paint& paint : paints) painter.DrawQuad({}, {}, {}, paint);
+        return;
+    }
     const std::vector<const TerrainChunk*> chunks = ChunksIn(painter.VisibleArea());
     for (int layer = 0; layer < TerrainChunk::kLayerCount; ++layer) {
         const Color tint = layer == TerrainChunk::Body && body_ ? Color{} : color;

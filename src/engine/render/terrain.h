@@ -26,6 +26,8 @@ public:
     void Prepare() const override;
     void OnCreate() override;
     void OnInvisible() override;
+    // How many squares of ground it has built, each near a view when it was.
+    std::size_t SquaresBuilt() const { return built_; }
 
 private:
     using Square = std::pair<int, int>;
@@ -42,6 +44,7 @@ private:
     MaterialRef body_;
     std::vector<TerrainCorner> outline_;
     std::map<Square, TerrainChunk> chunks_;
+    std::size_t built_ = 0;
 };
 
 // Active, and nothing on it or above it but renderers and colliders: anything else might move it or

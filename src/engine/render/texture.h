@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat2x2.hpp>
 #include <memory>
 #include <span>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     virtual unsigned Handle();
     // Puts it on the device's active texture unit.
     void Bind(bool repeating);
+    // A draw is about to show it with that much of its 0 to 1 to a pixel along x and along y. A
+    // texture that keeps its levels only as large as the screen needs them may want larger ones.
+    virtual void Shown(const glm::mat2& /*uvPerPixel*/) {}
 
     bool repeat =
         false;  // beyond 0..1: repeat, or else stretch the edge. Set before the first draw

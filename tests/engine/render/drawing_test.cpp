@@ -1,7 +1,9 @@
 #include "engine/render/drawing.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -17,6 +19,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/picture_cut.h"
 #include "engine/render/sprite.h"
+#include "engine/render/terrain.h"
 #include "engine/render/terrain_chunk.h"
 #include "engine/render/texture.h"
 #include "support/stage.h"
@@ -264,6 +267,50 @@ TEST_F(Drawing, SmallerLevelsOfAPictureAreThoseTheDeviceWouldMake) {
     }
 }
 
+// A picture with mipmaps keeps only the levels that the screen shows: at 540 lines its largest
+// is finer than the screen, and what it looks like doesn't change for leaving it out. When a
+// larger screen or a closer camera shows the picture larger, the level comes back while it is
+// drawn, and stays.
+TEST_F(Drawing, APictureKeepsOnlyTheLevelsThatTheScreenShows) {
+    struct Case {
+        const char* picture;
+        PixelSize screen;
+        float eye;
+    };
+    for (const auto& [name, screen, eye] : {Case{"quests/turtle/shell", {1920, 1080}, -40},
+                                            Case{"story/kiln_room/bubble", {960, 540}, -25}}) {
+        const Picture& picture = *Picture::Find(name);
+        const Texture& texture = *picture.GetTexture();
+        const int whole = texture.Width();
+        Display::SetResolution({960, 540});
+        Show(fmt::format("{{Sprite: {{picture: {}}}}}", name));
+        DrawFrame();
+        const std::vector<std::uint8_t> spared = Surface::ReadPixels();
+        EXPECT_EQ(texture.Width(), whole / 2) << name;
+
+        Display::SetResolution(screen);
+        At("Eye").SetPosition({0, 0, eye});
+        for (int frame = 0; frame < 100 && texture.Width() != whole; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            DrawFrame();
+        }
+        EXPECT_EQ(texture.Width(), whole) << name;
+
+        Display::SetResolution({960, 540});
+        At("Eye").SetPosition({0, 0, -40});
+        DrawFrame();
+        EXPECT_EQ(texture.Width(), whole) << name;
+        const std::vector<std::uint8_t> full = Surface::ReadPixels();
+        ASSERT_EQ(full.size(), spared.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            worst = std::max(worst, std::abs(full[i] - spared[i]));
+        }
+        EXPECT_LE(worst, 3) << name;
+        EXPECT_GT(std::ranges::max(full), 100) << name;
+    }
+}
+
 TEST_F(Drawing, EveryShaderCompiles) {
     for (const std::string& name : content::List("shaders", ".glsl")) {
         if (name.starts_with('_')) continue;
@@ -409,6 +456,16 @@ TEST_F(Drawing, TerrainFillsItsOutlineAndAGhostOnlyMarksIt) {
 
     Show("{" + notched + ", Terrain: {palette: wood_outside, ghost: true}}");
     EXPECT_LT(Seen({-3, -2}).r, 30);
+}
+
+// Drawing every way the scene draws, as it opens, builds none of the ground out of view.
+TEST_F(Drawing, OnlyTheGroundNearTheViewIsBuilt) {
+    Show(
+        "{name: Ground, PolygonCollider: {points: [[-900, 0], [900, 0], [900, -20], [-900, "
+        "-20]]}, Terrain: {palette: wood_outside}}");
+    for (int frame = 0; frame < 3; ++frame) DrawFrame();
+    EXPECT_GT(Seen({-3, -2}).r, 30);
+    EXPECT_LT(At<Terrain>("Ground").SquaresBuilt(), 40u);
 }
 
 // Two grounds that overlap a little at x = 0. Lookalikes that stay put join without a seam;
