@@ -99,10 +99,16 @@ bool InResults() {
 std::string Describe(const DrawState& state) {
     constexpr const char* kBlends[] = {"alpha", "additive", "multiply", "opaque"};
     const Texture::Kind& kind = state.texture;
-    return fmt::format("{} {}{}{}{}{}", state.shader ? state.shader->Name() : "?",
+    const char* sides = kind.powerOfTwoWide   ? (kind.powerOfTwoHigh ? " 2^n by 2^n" : " 2^n wide")
+                        : kind.powerOfTwoHigh ? " 2^n high"
+                                              : "";
+    return fmt::format("{} {}{}{}{}{}{}", state.shader ? state.shader->Name() : "?",
                        kBlends[static_cast<int>(state.blend)], kind.mipmapped ? " mipmapped" : "",
-                       kind.format == Texture::Format::Rgba ? "" : " one-channel",
-                       state.repeats ? " repeating" : "", state.toTexture ? " into a texture" : "");
+                       kind.format == Texture::Format::Coverage ? " one-channel"
+                       : kind.format == Texture::Format::Blocks ? " in blocks"
+                                                                : "",
+                       sides, state.repeats ? " repeating" : "",
+                       state.toTexture ? " into a texture" : "");
 }
 
 double Median(std::vector<double> values) {

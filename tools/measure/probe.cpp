@@ -64,6 +64,13 @@ long BytesPerPixel(GLenum format) {
     return format == GL_R8 || format == GL_RED ? 1 : 4;
 }
 
+// Of a level: blocks of four by four take sixteen bytes each.
+long LevelBytes(GLenum format, long width, long height) {
+    constexpr GLenum kBlocks = 0x83F3;
+    if (format == kBlocks) return (width + 3) / 4 * ((height + 3) / 4) * 16;
+    return width * height * BytesPerPixel(format);
+}
+
 }  // namespace
 
 extern "C" {
@@ -90,9 +97,9 @@ GL_APICALL void GL_APIENTRY glTexStorage2D(GLenum target, GLsizei levels, GLenum
     Timed([&] { call(target, levels, format, width, height); });
     long bytes = 0;
     for (GLsizei level = 0; level < levels; ++level) {
-        bytes += long{std::max(width >> level, 1)} * std::max(height >> level, 1);
+        bytes += LevelBytes(format, std::max(width >> level, 1), std::max(height >> level, 1));
     }
-    AddBytes(bytes * BytesPerPixel(format));
+    AddBytes(bytes);
 }
 
 GL_APICALL void GL_APIENTRY glTexImage2D(GLenum target, GLint level, GLint format, GLsizei width,

@@ -156,6 +156,14 @@ Texture* StandIn(Texture::Kind kind) {
     return made->emplace_back(kind, std::make_unique<Small>(kind)).second.get();
 }
 
+Texture* PictureStandIn() {
+    return StandIn({.format = Texture::Format::Blocks});
+}
+
+Texture* DrawnStandIn() {
+    return StandIn({.format = Texture::Format::Rgba});
+}
+
 // Drivers finish building a shader only when it first draws, which can take several frames' time,
 // and a software renderer builds again for each blend, kind of texture and target. Drawing nothing
 // with each paint gets that over with as its scene opens, and not in the middle of play: to the
@@ -178,15 +186,26 @@ void Rehearse(const std::vector<Paint>& paints) {
 }
 
 // Each shader first asked for since the last drawing, in the frame after the first that has it,
-// since that one builds what it draws anyway and the rest would only hold it back.
-void RehearseShaders() {
+// since that one builds what it draws anyway and the rest would only hold it back; or `all` of
+// them now, as in the frame that a scene's ways are drawn in, which play doesn't follow at once.
+void RehearseShaders(bool all) {
     static auto* const waiting = new std::vector<std::string>;
     std::vector<Material> materials;
     for (const std::string& shader : std::exchange(*waiting, Shader::TakeNewcomers())) {
         materials.emplace_back(shader);
     }
-    std::vector<Paint> paints(materials.size());
-    for (std::size_t i = 0; i < materials.size(); ++i) paints[i].material = &materials[i];
+    if (all) {
+        for (const std::string& shader : std::exchange(*waiting, {}))
+            materials.emplace_back(shader);
+    }
+    // With no texture, with a picture's and with one that a camera draws into.
+    std::vector<Paint> paints;
+    for (const Material& material : materials) {
+        for (Texture* texture :
+             {static_cast<Texture*>(nullptr), PictureStandIn(), DrawnStandIn()}) {
+            paints.push_back({texture, &material});
+        }
+    }
     Rehearse(paints);
 }
 
@@ -194,6 +213,7 @@ void RehearseShaders() {
 // materials, as what is empty at first draws none. In the frame after the scene's first.
 void RehearseScene() {
     std::vector<Paint> paints;
+    Texture* const picture = PictureStandIn();
     {
         Painter lister(Mat4(1), Target::Screen().size);
         lister.ListInstead(paints);
@@ -201,8 +221,10 @@ void RehearseScene() {
             if (!renderer->IsRunning()) continue;
             lister.SetTransform(renderer->InWorldSpace() ? Mat4(1) : renderer->Owner().Matrix());
             renderer->Draw(lister);
+            // With no texture, and with a picture's, which most renderers draw.
             const Blend blend = renderer->additive ? Blend::Additive : Blend::Alpha;
             lister.DrawQuad({}, {}, {}, {nullptr, renderer->material.get(), blend});
+            lister.DrawQuad({}, {}, {}, {picture, renderer->material.get(), blend});
         }
     }
     Rehearse(paints);
@@ -246,14 +268,15 @@ void ReadAheadInView() {
 
 void DrawCameras() {
     static std::int64_t drawings = 0;
-    if (++sceneDrawings == 2) RehearseScene();
+    const bool opening = ++sceneDrawings == 2;
+    if (opening) RehearseScene();
     static std::vector<Camera*> cameras;
     cameras.assign(Camera::Running().begin(), Camera::Running().end());
     std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
         return std::pair(!camera->target, camera->priority);
     });
 
-    RehearseShaders();
+    RehearseShaders(opening);
     Target::Screen().Bind();
     if (std::ranges::none_of(cameras,
                              [](const Camera* each) { return !each->target && each->clears; })) {

@@ -33,7 +33,8 @@ float ScreenPixelsPerUnit() {
 
 }  // namespace
 
-// A texture that reads its file when it is needed, and keeps no pixels in memory. A packed one
+// A texture that reads its file when it is needed, and keeps no pixels in memory: on the device,
+// in blocks, it takes a quarter of the room that its pixels would. A packed one
 // holds only what its patches need. One with mipmaps leaves out the larger levels that the screen
 // can't show: those finer than the play plane at the screen's size and than every draw so far, so
 // that one that first shows small, as it grows in, needn't be read again and again. When a draw
@@ -44,7 +45,7 @@ public:
 
     PictureTexture(std::string file, int width, int height, float pixelsPerUnit, bool dense,
                    bool packed)
-        : Texture(width, height),
+        : Texture(width, height, Format::Blocks),
           file_(std::move(file)),
           size_(width, height),
           pixelsPerUnit_(pixelsPerUnit),
@@ -119,13 +120,14 @@ private:
 
     static Contents Decode(const std::string& file, bool mipmapped, bool packed, int spare) {
         constexpr int kFilterReach = 1;
+        constexpr int kBlockSide = 4;
         Image image = DecodeImage(content::ReadText(file).value_or(""));
         image.Premultiply();
         // A whole texture is never drawn in patches, unless it has mipmaps and serves both ways.
         std::vector<PicturePatch> cut;
         if (mipmapped || packed) cut = CutIntoPatches(image, mipmapped ? 6 : kFilterReach);
         const glm::ivec2 size(image.width, image.height);
-        if (Image packing = packed ? PackPatches(image, cut, kFilterReach) : Image{};
+        if (Image packing = packed ? PackPatches(image, cut, kFilterReach, kBlockSide) : Image{};
             packing.width > 0) {
             image = std::move(packing);
         }
@@ -134,6 +136,7 @@ private:
         spare = std::min(spare, static_cast<int>(levels.size()) - 1);
         levels.erase(levels.begin(), levels.begin() + spare);
         for (int level = 0; level < spare; ++level) stored = glm::max(stored / 2, 1);
+        levels = ToBlocks(std::move(levels), stored.x, stored.y);
         return {size, stored, std::move(levels), std::move(cut), spare};
     }
 

@@ -164,7 +164,7 @@ std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin) {
     return patches;
 }
 
-Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int margin) {
+Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int margin, int grid) {
     // Below this share of the pixels it is worth the copying.
     constexpr double kWorth = 0.9;
     struct Piece {
@@ -174,13 +174,18 @@ Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int ma
     };
     std::vector<Piece> pieces;
     const Vec2 size(image.width, image.height);
+    // Down and up to the grid, which runs from the image's left and bottom edges.
+    const auto down = [&](int at) { return at - (((at % grid) + grid) % grid); };
+    const auto up = [&](int at) { return down(at + grid - 1); };
     for (PicturePatch& patch : patches) {
         if (patch.kind < Kind::Textured) continue;
         const glm::ivec2 min = glm::round(Vec2(patch.area.min.x, 1 - patch.area.max.y) * size);
-        const glm::ivec2 extent = glm::round(patch.area.Size() * size);
-        pieces.push_back(
-            {&patch,
-             {min.x - margin, min.y - margin, extent.x + 2 * margin, extent.y + 2 * margin}});
+        const glm::ivec2 max = min + glm::ivec2(glm::round(patch.area.Size() * size));
+        const int left = down(min.x - margin);
+        const int right = up(max.x + margin);
+        const int top = image.height - up(image.height - min.y + margin);
+        const int bottom = image.height - down(image.height - max.y - margin);
+        pieces.push_back({&patch, {left, top, right - left, bottom - top}});
     }
     // On shelves, the tallest first, each on the first shelf with room for it.
     std::ranges::stable_sort(pieces, std::greater{},
@@ -191,7 +196,7 @@ Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int ma
         area += static_cast<double>(piece.from.width) * piece.from.height;
         width = std::max(width, piece.from.width);
     }
-    width = std::max(width, static_cast<int>(std::ceil(std::sqrt(area) * 1.25)));
+    width = up(std::max(width, static_cast<int>(std::ceil(std::sqrt(area) * 1.25))));
     struct Shelf {
         int top, used;
     };
@@ -220,8 +225,11 @@ Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int ma
                             image.At(std::clamp(from.x + x, 0, image.width - 1), fromY), 4);
             }
         }
-        const Vec2 min(to.x + margin, height - to.y - from.height + margin);
-        const Vec2 inner(from.width - 2 * margin, from.height - 2 * margin);
+        // From the patch's corners in the image to those of its piece.
+        const Vec2 picture = patch->area.min * size;
+        const Vec2 corner(from.x, image.height - from.y - from.height);
+        const Vec2 min = Vec2(to.x, height - to.y - from.height) + glm::round(picture - corner);
+        const Vec2 inner = glm::round(patch->area.Size() * size);
         patch->texels = {min / Vec2(width, height), (min + inner) / Vec2(width, height)};
     }
     return packed;

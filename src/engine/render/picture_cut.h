@@ -30,7 +30,9 @@ std::vector<PicturePatch> CutIntoPatches(const Image& image, int margin);
 
 // The pixels of the textured patches close together in a smaller image, each with a rim of
 // `margin` pixels as the texture filter would find them, and the patches' texels moved there.
-// Empty, and the patches as they were, where that would save little.
-Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int margin);
+// Empty, and the patches as they were, where that would save little. With a `grid`, each piece
+// is whole squares of the image's grid of that side, counted from its bottom left, and lies on
+// the packing's: squares that a device keeps in blocks are the same blocks there as in the image.
+Image PackPatches(const Image& image, std::vector<PicturePatch>& patches, int margin, int grid = 1);
 
 }  // namespace talvoro

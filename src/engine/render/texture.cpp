@@ -6,8 +6,11 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/render/blocks.h"
 
 namespace talvoro {
 namespace {
@@ -66,6 +69,23 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int& w
     return half;
 }
 
+// Of the device's extension for them.
+constexpr GLenum kBlocksOnDevice = 0x83F3;
+
+// Most devices sample blocks as they are; for those that can't, they are unpacked as they go there.
+bool DeviceTakesBlocks() {
+    static const bool takes = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+            if (name && std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+        }
+        return false;
+    }();
+    return takes;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Format format)
@@ -92,8 +112,14 @@ void Texture::Resize(int width, int height) {
     height_ = std::max(height, 1);
 }
 
+std::size_t Texture::Bytes(int width, int height) const {
+    if (format_ == Format::Blocks) return BlockBytes(width, height);
+    return std::size_t{format_ == Format::Rgba ? 4U : 1U} * width * height;
+}
+
 void Texture::Write(PixelRect area, std::span<const std::uint8_t> pixels) {
-    const std::size_t row = static_cast<std::size_t>(area.width) * BytesPerPixel();
+    assert(format_ != Format::Blocks);
+    const std::size_t row = Bytes(area.width, 1);
     assert(pixels.size() >= row * area.height);
     if (row == 0 || area.height == 0) return;
     // Frames of a video that nobody draws must not pile up.
@@ -129,9 +155,18 @@ Texture::Levels Texture::Arrange(Image image, bool mipmapped) {
     return levels;
 }
 
+Texture::Levels Texture::ToBlocks(Levels levels, int width, int height) {
+    for (std::vector<std::uint8_t>& level : levels) {
+        level = talvoro::ToBlocks(level, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
 void Texture::Write(Levels levels) {
-    assert(format_ == Format::Rgba && !levels.empty());
-    assert(levels[0].size() == std::size_t{4} * width_ * height_);
+    assert(format_ != Format::Coverage && !levels.empty());
+    assert(levels[0].size() == Bytes(width_, height_));
     patches_.clear();
     int width = width_;
     int height = height_;
@@ -145,28 +180,50 @@ void Texture::Write(Levels levels) {
 unsigned Texture::Handle() {
     if (handle_ && patches_.empty()) return handle_;
 
-    const GLenum layout = format_ == Format::Rgba ? GL_RGBA : GL_RED;
+    const bool blocks = format_ == Format::Blocks && DeviceTakesBlocks();
+    const GLenum layout = format_ == Format::Coverage ? GL_RED : GL_RGBA;
+    // Blocks that the device can't take go as the pixels they stand for.
+    const auto write = [&](int level, PixelRect area, std::span<const std::uint8_t> pixels) {
+        const int y = std::max(height_ >> level, 1) - area.y - area.height;
+        if (blocks) {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, level, area.x, y, area.width, area.height,
+                                      kBlocksOnDevice, static_cast<GLsizei>(pixels.size()),
+                                      pixels.data());
+        } else if (format_ == Format::Blocks) {
+            const std::vector<std::uint8_t> unpacked = FromBlocks(pixels, area.width, area.height);
+            glTexSubImage2D(GL_TEXTURE_2D, level, area.x, y, area.width, area.height, layout,
+                            GL_UNSIGNED_BYTE, unpacked.data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, level, area.x, y, area.width, area.height, layout,
+                            GL_UNSIGNED_BYTE, pixels.data());
+        }
+    };
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool levelsGiven = false;
     if (!handle_) {
         Create();
-        if (patches_.empty() || !Covers(patches_.front().area)) {
-            const std::vector<std::uint8_t> blank(BytesPerPixel() * width_ * height_);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, layout, GL_UNSIGNED_BYTE,
-                            blank.data());
+        // The device can't make the smaller levels of blocks, so those start out blank too.
+        for (int level = 0, width = width_, height = height_;
+             (patches_.empty() || !Covers(patches_.front().area)) && level < LevelCount();
+             ++level, width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
+            write(level, {0, 0, width, height}, std::vector<std::uint8_t>(Bytes(width, height)));
+            levelsGiven = level > 0;
+            if (format_ != Format::Blocks) break;
         }
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
-    bool levelsGiven = false;
     for (const auto& [area, pixels, level] : patches_) {
-        const int height = std::max(height_ >> level, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, level, area.x, height - area.y - area.height, area.width,
-                        area.height, layout, GL_UNSIGNED_BYTE, pixels.data());
+        write(level, area, pixels);
         levelsGiven = levelsGiven || level > 0;
     }
     // Written in parts, its smaller levels are left to the device; an image comes with them.
     if (mipmapped_ && !levelsGiven) glGenerateMipmap(GL_TEXTURE_2D);
     patches_.clear();
     return handle_;
+}
+
+int Texture::LevelCount() const {
+    return mipmapped_ ? std::bit_width<unsigned>(std::max(width_, height_)) : 1;
 }
 
 Texture::Kind Texture::GetKind() const {
@@ -183,9 +240,10 @@ void Texture::Bind(bool repeating) {
 void Texture::Create() {
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    const int levels = mipmapped_ ? std::bit_width<unsigned>(std::max(width_, height_)) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, format_ == Format::Rgba ? GL_RGBA8 : GL_R8, width_,
-                   height_);
+    const GLenum format = format_ == Format::Coverage                       ? GL_R8
+                          : format_ == Format::Rgba || !DeviceTakesBlocks() ? GL_RGBA8
+                                                                            : kBlocksOnDevice;
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(), format, width_, height_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -19,6 +19,7 @@ public:
     enum class Format {
         Rgba,
         Coverage,  // one byte a pixel, read as white of that alpha: glyphs, planes of a video
+        Blocks,    // colour in blocks, a byte a pixel, written a whole level at a time: pictures
     };
 
     // Starts out transparent.
@@ -51,7 +52,10 @@ public:
     // Safe on any thread.
     using Levels = std::vector<std::vector<std::uint8_t>>;
     static Levels Arrange(Image image, bool mipmapped);
-    // Replaces all of it with what Arrange() made of an image of its size.
+    // The same levels in blocks, for a texture of that format; `width` and `height` are the
+    // largest level's.
+    static Levels ToBlocks(Levels levels, int width, int height);
+    // Replaces all of it with what Arrange() made of an image of its size, or ToBlocks() of that.
     void Write(Levels levels);
 
     // The device's name for the texture, with everything written so far in place.
@@ -83,7 +87,8 @@ private:
     };
 
     void Create();
-    std::size_t BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
+    std::size_t Bytes(int width, int height) const;
+    int LevelCount() const;
     bool Covers(PixelRect area) const { return area.width == width_ && area.height == height_; }
 
     int width_;

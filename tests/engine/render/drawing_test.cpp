@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/device/surface.h"
 #include "engine/frame.h"
+#include "engine/render/blocks.h"
 #include "engine/render/bloom.h"
 #include "engine/render/camera.h"
 #include "engine/render/codecs.h"
@@ -117,7 +118,8 @@ TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
         for (std::size_t i = 0; i < pixels[0].size(); ++i) {
             worst = std::max(worst, std::abs(pixels[0][i] - pixels[1][i]));
         }
-        EXPECT_LE(worst, 6) << look;
+        // Plain patches are drawn as the colours they are, the whole picture as its blocks hold it.
+        EXPECT_LE(worst, 8) << look;
         EXPECT_GT(std::ranges::max(pixels[0]), 30) << look;
     }
 }
@@ -166,38 +168,75 @@ TEST(PictureCut, PackingKeepsWhatTheFilterOfEachTexturedPatchReads) {
         }
     };
     paint({0, 0, 16, 16});   // in a corner
-    paint({40, 30, 20, 5});  // across four cells
-    std::vector<PicturePatch> patches = CutIntoPatches(image, 1);
-    const Image packed = PackPatches(image, patches, 1);
-    ASSERT_GT(packed.width, 0);
+    paint({40, 30, 21, 5});  // across four cells
+    for (const int grid : {1, 4}) {
+        std::vector<PicturePatch> patches = CutIntoPatches(image, 1);
+        const Image packed = PackPatches(image, patches, 1, grid);
+        ASSERT_GT(packed.width, 0);
+        EXPECT_EQ(packed.width % grid, 0);
+        EXPECT_EQ(packed.height % grid, 0);
 
-    int textured = 0;
-    for (const PicturePatch& patch : patches) {
-        if (patch.kind < PicturePatch::Kind::Textured) continue;
-        ++textured;
-        const glm::ivec2 from =
-            glm::round(Vec2(patch.area.min.x, 1 - patch.area.max.y) * Vec2(96, 64));
-        const glm::ivec2 to = glm::round(Vec2(patch.texels.min.x, 1 - patch.texels.max.y) *
-                                         Vec2(packed.width, packed.height));
-        const glm::ivec2 size = glm::round(patch.area.Size() * Vec2(96, 64));
-        EXPECT_EQ(size,
-                  glm::ivec2(glm::round(patch.texels.Size() * Vec2(packed.width, packed.height))));
-        for (int y = -1; y <= size.y; ++y) {
-            for (int x = -1; x <= size.x; ++x) {
-                const std::uint8_t* want =
-                    image.At(std::clamp(from.x + x, 0, 95), std::clamp(from.y + y, 0, 63));
-                ASSERT_EQ(std::memcmp(packed.At(to.x + x, to.y + y), want, 4), 0)
-                    << x << ", " << y << " of the patch at " << from.x << ", " << from.y;
+        int textured = 0;
+        for (const PicturePatch& patch : patches) {
+            if (patch.kind < PicturePatch::Kind::Textured) continue;
+            ++textured;
+            const glm::ivec2 from =
+                glm::round(Vec2(patch.area.min.x, 1 - patch.area.max.y) * Vec2(96, 64));
+            const glm::ivec2 to = glm::round(Vec2(patch.texels.min.x, 1 - patch.texels.max.y) *
+                                             Vec2(packed.width, packed.height));
+            const glm::ivec2 size = glm::round(patch.area.Size() * Vec2(96, 64));
+            EXPECT_EQ(size, glm::ivec2(glm::round(patch.texels.Size() *
+                                                  Vec2(packed.width, packed.height))));
+            for (int y = -1; y <= size.y; ++y) {
+                for (int x = -1; x <= size.x; ++x) {
+                    const std::uint8_t* want =
+                        image.At(std::clamp(from.x + x, 0, 95), std::clamp(from.y + y, 0, 63));
+                    ASSERT_EQ(std::memcmp(packed.At(to.x + x, to.y + y), want, 4), 0)
+                        << x << ", " << y << " of the patch at " << from.x << ", " << from.y;
+                }
             }
+            // The same squares of the grid, counted from the bottom left of each.
+            EXPECT_EQ((from.x - to.x) % grid, 0);
+            EXPECT_EQ(((64 - from.y) - (packed.height - to.y)) % grid, 0);
         }
+        EXPECT_GE(textured, 2);
     }
-    EXPECT_GE(textured, 2);
 
     paint({0, 0, 96, 64});  // nothing left to leave out
-    patches = CutIntoPatches(image, 1);
+    std::vector<PicturePatch> patches = CutIntoPatches(image, 1);
     const std::vector<PicturePatch> before = patches;
     EXPECT_EQ(PackPatches(image, patches, 1).width, 0);
     EXPECT_EQ(patches.front().texels.max, before.front().texels.max);
+}
+
+// Blocks keep a picture close, with what is wholly clear or wholly opaque as it was, also in
+// part blocks at the edges.
+TEST(Blocks, HoldAPictureCloseAndItsClearAndOpaquePartsExactly) {
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 18;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(x < 12 ? 0 : x < 24 ? 255 : 10 * y);
+            const auto shade = static_cast<std::uint8_t>((x * 7 + y * 3) * alpha / 255);
+            pixels.insert(pixels.end(), {shade, static_cast<std::uint8_t>(alpha / 2), 0, alpha});
+        }
+    }
+    const std::vector<std::uint8_t> blocks = ToBlocks(pixels, kWidth, kHeight);
+    EXPECT_EQ(blocks.size(), BlockBytes(kWidth, kHeight));
+    EXPECT_EQ(blocks.size(), std::size_t{10} * 5 * 16);
+    const std::vector<std::uint8_t> back = FromBlocks(blocks, kWidth, kHeight);
+    ASSERT_EQ(back.size(), pixels.size());
+    double error = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int difference = std::abs(back[i] - pixels[i]);
+        error += difference;
+        EXPECT_LE(difference, 24) << "byte " << i;
+        if (i % 4 == 3 && (pixels[i] == 0 || pixels[i] == 255)) {
+            EXPECT_EQ(back[i], pixels[i]) << "alpha of pixel " << i / 4;
+        }
+    }
+    EXPECT_LT(error / static_cast<double>(pixels.size()), 2.0);
 }
 
 TEST_F(Drawing, AFittedFillEndsOnAWholeTile) {
