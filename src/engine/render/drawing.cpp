@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/clock.h"
+#include "engine/device/memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/coverage.h"
 #include "engine/render/image_effect.h"
@@ -170,16 +171,23 @@ Texture* DrawnStandIn() {
 // screen and to a texture such as the other world's, and opaque too where it blends, as ground
 // and pictures do once they are wholly seen.
 void Rehearse(const std::vector<Paint>& paints) {
+    constexpr std::size_t kBuiltBetweenReturns = 4;
     if (paints.empty()) return;
     static auto* const texture = new RenderTexture(3, 3);
     for (const Target& target : {Target::Of(*texture), Target::Screen()}) {
         target.Bind();
         Painter painter(Mat4(1), target.size);
-        for (const Paint& paint : paints) {
+        for (std::size_t i = 0; i < paints.size(); ++i) {
+            const Paint& paint = paints[i];
             Texture* const standIn = paint.texture ? StandIn(paint.texture->GetKind()) : nullptr;
             painter.DrawQuad({}, {}, {}, {standIn, paint.material, paint.blend});
             if (paint.blend == Blend::Alpha) {
                 painter.DrawQuad({}, {}, {}, {standIn, paint.material, Blend::Opaque});
+            }
+            // Building each leaves holes in the heap, which would add up to the level's peak.
+            if (i % kBuiltBetweenReturns == kBuiltBetweenReturns - 1) {
+                painter.Flush();
+                GiveBackFreedMemory();
             }
         }
     }
@@ -284,6 +292,9 @@ void DrawCameras() {
     }
     ++drawings;
     for (const Camera* camera : cameras) DrawCamera(*camera, drawings);
+    // A way of drawing drawn for the first time built its code, whose scratch the heap would keep.
+    static std::size_t ways = 0;
+    if (std::exchange(ways, Painter::StatesDrawn().size()) != ways) GiveBackFreedMemory();
     TheVisibility().Prepare();
     Picture::LoadAhead();
 }

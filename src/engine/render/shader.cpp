@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
+#include "engine/device/memory.h"
 
 namespace talvoro {
 namespace {
@@ -134,18 +135,23 @@ const Shader::Uniform* Shader::FindUniform(std::string_view name) const {
 }
 
 void Shader::Link() {
+    std::vector<GLuint> stages;
     const auto stage = [&](GLenum kind, const std::string& defines, const std::string& section) {
         const std::string source = "#version 300 es\n" + defines + ReadSource("_prelude") +
                                    "#line 1\n" + shared_ + section;
         const GLuint shader = Compile(kind, source, name_);
         glAttachShader(program_, shader);
         glDeleteShader(shader);
+        stages.push_back(shader);
     };
     program_ = glCreateProgram();
     stage(GL_VERTEX_SHADER,
           PlacesVertices() ? "#define VERTEX\n#define PLACED\n" : "#define VERTEX\n", vertex_);
     stage(GL_FRAGMENT_SHADER, "", fragment_);
     glLinkProgram(program_);
+    // Linked, the program needs them no more, and what the driver compiled them to goes with them.
+    for (const GLuint shader : stages) glDetachShader(program_, shader);
+    GiveBackFreedMemory();  // the compiler's scratch, which would add up to the level's peak
 
     GLint linked = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
