@@ -46,9 +46,19 @@ vec3 Place();
 vec3 Place() { return vertexPosition; }
 #endif
 
+// A shader's flat section works out in each vertex what the properties alone decide, and hands it
+// on in `tint` or in flat varyings, which costs less than in every pixel. It places nothing, so
+// objects that share a material still share a draw.
+#ifdef FLAT
+void Flat();
+#else
+void Flat() {}
+#endif
+
 void main() {
     uv = vertexUv * textureTransform.xy + textureTransform.zw;
     tint = Premultiplied(vertexColor);
+    Flat();
     world = Place();
     gl_Position = projection * vec4(world, 1.0);
 }

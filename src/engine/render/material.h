@@ -41,6 +41,8 @@ public:
     Mat4 GetMatrix(std::string_view name) const;
     TextureRef GetTexture(std::string_view name) const;
 
+    // No property was ever set: it draws as its shader's defaults have it.
+    bool SetsNothing() const { return properties_.empty(); }
     bool MovesTexture() const { return textureOffset != Vec2{} || textureScale != Vec2{1, 1}; }
     Shader& GetShader() const { return *shader_; }
 

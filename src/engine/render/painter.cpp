@@ -53,7 +53,10 @@ Paint Resolved(const Paint& paint) {
     const Material* material = paint.material ? paint.material : &textured;
     Texture* texture = paint.texture ? paint.texture : material->mainTexture.get();
     const Blend blend = paint.blend != Blend::Alpha ? paint.blend : material->blend;
-    if (!texture && &material->GetShader() == &textured.GetShader()) material = &plain;
+    // With no texture, a sprite that no property of its changes is its vertex colours alone.
+    if (!texture && &material->GetShader() == &textured.GetShader() && material->SetsNothing()) {
+        material = &plain;
+    }
     return {texture, material, blend};
 }
 

@@ -102,8 +102,8 @@ void Shader::ReadPragma(const std::string& word, std::string*& section) {
         blend_ = blend->second;
     } else if (word == "repeat") {
         repeat_ = true;
-    } else if (word == "vertex" || word == "fragment") {
-        section = word == "vertex" ? &vertex_ : &fragment_;
+    } else if (word == "vertex" || word == "flat" || word == "fragment") {
+        section = word == "vertex" ? &vertex_ : word == "flat" ? &flat_ : &fragment_;
     } else {
         throw ContentError("content/shaders/" + name_ + ".glsl: unknown pragma " + word);
     }
@@ -145,8 +145,10 @@ void Shader::Link() {
         stages.push_back(shader);
     };
     program_ = glCreateProgram();
-    stage(GL_VERTEX_SHADER,
-          PlacesVertices() ? "#define VERTEX\n#define PLACED\n" : "#define VERTEX\n", vertex_);
+    const std::string defines = std::string("#define VERTEX\n") +
+                                (PlacesVertices() ? "#define PLACED\n" : "") +
+                                (flat_.empty() ? "" : "#define FLAT\n");
+    stage(GL_VERTEX_SHADER, defines, vertex_ + flat_);
     stage(GL_FRAGMENT_SHADER, "", fragment_);
     glLinkProgram(program_);
     // Linked, the program needs them no more, and what the driver compiled them to goes with them.

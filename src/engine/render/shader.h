@@ -52,6 +52,7 @@ private:
     std::string name_;
     std::string shared_;
     std::string vertex_;
+    std::string flat_;
     std::string fragment_;
     std::vector<Uniform> uniforms_;
     Blend blend_ = Blend::Alpha;

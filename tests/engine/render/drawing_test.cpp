@@ -358,6 +358,23 @@ TEST_F(Drawing, EveryShaderCompiles) {
     }
 }
 
+// Fades and haze are properties of the one sprite shader, which by default draws as no material
+// does, and with no picture too.
+TEST_F(Drawing, ASpritesMaterialFadesAndHazesItAndItsDefaultsChangeNothing) {
+    const std::pair<const char*, Vec3> cases[] = {
+        {"", {255, 0, 0}},
+        {", material: {shader: sprite}", {255, 0, 0}},
+        {", material: {shader: sprite, _TintColor: [1, 1, 1, 0.5]}", {128, 0, 0}},
+        {", material: {shader: sprite, _EmissionColor: [0.5, 1, 1]}", {128, 0, 0}},
+        {", material: {shader: sprite, _Alpha: 0.5, _Transparent: 0.5}", {64, 0, 0}},
+        {", material: {shader: sprite, _Haze: [0, 0, 1, 0.25]}", {191, 0, 64}},
+        {", material: {shader: sprite, _Haze: [0, 0, 1, 1], _Alpha: 0.5}", {0, 0, 128}}};
+    for (const auto& [material, seen] : cases) {
+        Show(fmt::format("{{Sprite: {{size: 2, color: [1, 0, 0]{}}}}}", material));
+        EXPECT_THAT(Seen({0, 0}), IsRgb(seen.r, seen.g, seen.b)) << material;
+    }
+}
+
 TEST_F(Drawing, EffectsChainAndRestWhenTheyHaveNothingToDo) {
     Show("{Sprite: {size: 2, color: [1, 0.5, 0]}}",
          "Bloom: {intensity: 0}, ToneMapping: {}, ColorGrading: {}");
@@ -653,7 +670,7 @@ TEST_F(Drawing, MistakesInContentStopTheLoad) {
         {"Sprite: {picture: no/such}", "no picture \"no/such\""},
         {"Sprite: {material: nosuch}", "no material"},
         {"Sprite: {material: {shader: nosuch}}", "no shader"},
-        {"Sprite: {material: {shader: tinted, _Alhpa: 1}}", "no property \"_Alhpa\""},
+        {"Sprite: {material: {shader: sprite, _Alhpa: 1}}", "no property \"_Alhpa\""},
         {"Mesh: {vertices: [{at: [0, 0]}], triangles: [0, 1, 2]}", "don't fit"},
         {"Terrain: {palette: wood_outside}", "needs a PolygonCollider"}};
     for (const auto& [text, cause] : cases) {
