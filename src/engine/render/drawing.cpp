@@ -318,6 +318,7 @@ void ForgetScenery() {
     sceneDrawings = 0;
     Picture::ReleaseAll();
     RendererIndex::Get().DropEmptyCells();
+    GiveBackFreedMemory();  // what the scene's pictures held on the device, before the next's come
 }
 
 }  // namespace talvoro
