@@ -198,14 +198,12 @@ void Rehearse(const std::vector<Paint>& paints) {
 // them now, as in the frame that a scene's ways are drawn in, which play doesn't follow at once.
 void RehearseShaders(bool all) {
     static auto* const waiting = new std::vector<std::string>;
-    std::vector<Material> materials;
-    for (const std::string& shader : std::exchange(*waiting, Shader::TakeNewcomers())) {
-        materials.emplace_back(shader);
-    }
+    std::vector<std::string> shaders = std::exchange(*waiting, Shader::TakeNewcomers());
     if (all) {
-        for (const std::string& shader : std::exchange(*waiting, {}))
-            materials.emplace_back(shader);
+        shaders.insert(shaders.end(), waiting->begin(), waiting->end());
+        waiting->clear();
     }
+    std::vector<Material> materials(shaders.begin(), shaders.end());
     // With no texture, with a picture's and with one that a camera draws into.
     std::vector<Paint> paints;
     for (const Material& material : materials) {

@@ -202,13 +202,16 @@ unsigned Texture::Handle() {
     bool levelsGiven = false;
     if (!handle_) {
         Create();
-        // The device can't make the smaller levels of blocks, so those start out blank too.
-        for (int level = 0, width = width_, height = height_;
-             (patches_.empty() || !Covers(patches_.front().area)) && level < LevelCount();
-             ++level, width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
-            write(level, {0, 0, width, height}, std::vector<std::uint8_t>(Bytes(width, height)));
-            levelsGiven = level > 0;
-            if (format_ != Format::Blocks) break;
+        if (patches_.empty() || !Covers(patches_.front().area)) {
+            // The device can't make the smaller levels of blocks, so those start out blank too.
+            const int blank = format_ == Format::Blocks ? LevelCount() : 1;
+            for (int level = 0; level < blank; ++level) {
+                const int width = std::max(width_ >> level, 1);
+                const int height = std::max(height_ >> level, 1);
+                write(level, {0, 0, width, height},
+                      std::vector<std::uint8_t>(Bytes(width, height)));
+            }
+            levelsGiven = blank > 1;
         }
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
