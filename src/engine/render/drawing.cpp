@@ -184,9 +184,11 @@ void Rehearse(const std::vector<Paint>& paints) {
             if (paint.blend == Blend::Alpha) {
                 painter.DrawQuad({}, {}, {}, {standIn, paint.material, Blend::Opaque});
             }
-            // Building each leaves holes in the heap, which would add up to the level's peak.
+            // Building each leaves holes in the heap, which would add up to the level's peak, and
+            // a software renderer holds each draw's state until the drawing is handed on.
             if (i % kBuiltBetweenReturns == kBuiltBetweenReturns - 1) {
                 painter.Flush();
+                glFlush();
                 GiveBackFreedMemory();
             }
         }
