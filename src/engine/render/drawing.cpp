@@ -294,7 +294,10 @@ void DrawCameras() {
     for (const Camera* camera : cameras) DrawCamera(*camera, drawings);
     // A way of drawing drawn for the first time built its code, whose scratch the heap would keep.
     static std::size_t ways = 0;
-    if (std::exchange(ways, Painter::StatesDrawn().size()) != ways) GiveBackFreedMemory();
+    const bool released = Shader::ReleaseCompiler();
+    if (std::exchange(ways, Painter::StatesDrawn().size()) != ways || released) {
+        GiveBackFreedMemory();
+    }
     TheVisibility().Prepare();
     Picture::LoadAhead();
 }

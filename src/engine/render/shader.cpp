@@ -63,6 +63,7 @@ Texture& White() {
 }
 
 std::vector<std::string> newcomers;
+bool compiled = false;  // since the compiler was last let go
 
 }  // namespace
 
@@ -78,6 +79,12 @@ Shader* Shader::Find(std::string_view name) {
 
 std::vector<std::string> Shader::TakeNewcomers() {
     return std::exchange(newcomers, {});
+}
+
+bool Shader::ReleaseCompiler() {
+    if (!std::exchange(compiled, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 Shader::Shader(std::string name, const std::string& source) : name_(std::move(name)) {
@@ -151,6 +158,7 @@ void Shader::Link() {
     stage(GL_VERTEX_SHADER, defines, vertex_ + flat_);
     stage(GL_FRAGMENT_SHADER, "", fragment_);
     glLinkProgram(program_);
+    compiled = true;
     // Linked, the program needs them no more, and what the driver compiled them to goes with them.
     for (const GLuint shader : stages) glDetachShader(program_, shader);
     GiveBackFreedMemory();  // the compiler's scratch, which would add up to the level's peak
