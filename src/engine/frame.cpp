@@ -94,6 +94,7 @@ void DrawFrame() {
         DrawCanvases(painter);
         Gui::Draw(painter);
     });
+    TidyAfterDrawing();
 }
 
 }  // namespace talvoro

@@ -292,12 +292,6 @@ void DrawCameras() {
     }
     ++drawings;
     for (const Camera* camera : cameras) DrawCamera(*camera, drawings);
-    // A way of drawing drawn for the first time built its code, whose scratch the heap would keep.
-    static std::size_t ways = 0;
-    const bool released = Shader::ReleaseCompiler();
-    if (std::exchange(ways, Painter::StatesDrawn().size()) != ways || released) {
-        GiveBackFreedMemory();
-    }
     TheVisibility().Prepare();
     Picture::LoadAhead();
 }
@@ -311,6 +305,16 @@ void DrawOnScreen(const std::function<void(Painter&)>& draw) {
     projection[3] = {-1, -1, 0, 1};
     Painter painter(projection, screen.size);
     draw(painter);
+}
+
+void TidyAfterDrawing() {
+    // A way of drawing drawn for the first time built its code, whose scratch the heap would keep,
+    // and a program linked kept the compiler.
+    static std::size_t ways = 0;
+    const bool released = Shader::ReleaseCompiler();
+    if (std::exchange(ways, Painter::StatesDrawn().size()) != ways || released) {
+        GiveBackFreedMemory();
+    }
 }
 
 void FinishDrawing() {

@@ -25,6 +25,9 @@ void DrawCameras();
 // Draws over that, in pixels from the bottom left of the screen.
 void DrawOnScreen(const std::function<void(Painter&)>& draw);
 
+// Gives back what building this frame's new ways of drawing left over, once it is all drawn.
+void TidyAfterDrawing();
+
 // Waits until the device has drawn all that it was given.
 void FinishDrawing();
 
