@@ -82,7 +82,13 @@ std::vector<std::string> Shader::TakeNewcomers() {
 }
 
 bool Shader::ReleaseCompiler() {
-    if (!std::exchange(compiled, false)) return false;
+    // Linking comes in runs of a few frames as a scene opens; freeing costs some milliseconds.
+    static bool waiting = false;
+    if (std::exchange(compiled, false)) {
+        waiting = true;
+        return false;
+    }
+    if (!std::exchange(waiting, false)) return false;
     glReleaseShaderCompiler();
     return true;
 }

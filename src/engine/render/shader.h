@@ -31,8 +31,8 @@ public:
     static Shader* Find(std::string_view name);
     // The names of those first asked for since the last call.
     static std::vector<std::string> TakeNewcomers();
-    // Lets the device's compiler go if a program was linked since the last call, and tells if so:
-    // it keeps what it builds shaders from, a few MiB, while a scene links all of its at once.
+    // Lets the device's compiler go, and tells if so, in the first frame that links nothing after
+    // one that did: it keeps what it builds shaders from, a few MiB. Call it once a frame.
     static bool ReleaseCompiler();
 
     const std::string& Name() const { return name_; }
