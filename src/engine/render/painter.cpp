@@ -30,7 +30,12 @@ void SetBlend(Blend blend) {
                 blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// A software renderer keeps what each queued draw needs until the drawing is handed on, which
+// would otherwise wait for the end of the frame; and its threads begin on what is handed on.
+constexpr int kDrawsBetweenHandOns = 16;
+
 void SendBatch() {
+    static int sent = 0;
     const Vertex& first = batchVertices.front();
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
@@ -39,6 +44,7 @@ void SendBatch() {
     glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(batchVertices.size() - 1),
                         static_cast<GLsizei>(batchIndices.size()), GL_UNSIGNED_INT,
                         batchIndices.data());
+    if (++sent % kDrawsBetweenHandOns == 0) glFlush();
 }
 
 std::vector<DrawState>& Drawn() {
