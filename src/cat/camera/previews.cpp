@@ -102,12 +102,16 @@ void BossCamPreview::OnTick() {
 }
 
 void BossCamPreview::Open() {
-    // A level's peeks share the camera's material, so the one that opens takes it over.
+    // The camera draws through the material of the peek that opens, so a level's peeks may share
+    // one, and a level without a peek never builds its shader.
     dissolve->SetTexture("_BackTex", tex);
     showing = true;
     SetCameraAndMask(true);
     Switch<OnCamRendererPreview>(_Maincamera, false);
-    Switch<OnCamBossRoom>(_Maincamera, true);
+    if (const Ref<OnCamBossRoom> effect = _Maincamera ? _Maincamera->Get<OnCamBossRoom>() : nullptr) {
+        effect->curMaterial = dissolve;
+        effect->SetEnabled(true);
+    }
     if (saturAmount > saturStopAmount) {
         saturAmount -= Clock::Delta() * saturSpeed;
         dissolve->SetFloat("_SaturationAmount", saturAmount);
