@@ -32,7 +32,8 @@ void SetBlend(Blend blend) {
 
 // A software renderer keeps what each queued draw needs until the drawing is handed on, which
 // would otherwise wait for the end of the frame; and its threads begin on what is handed on.
-constexpr int kDrawsBetweenHandOns = 16;
+// A frame has a hundred draws or two: handing on much more often costs it time.
+constexpr int kDrawsBetweenHandOns = 64;
 
 void SendBatch() {
     static int sent = 0;
