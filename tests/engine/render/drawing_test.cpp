@@ -102,9 +102,9 @@ TEST_F(Drawing, ProjectsWhereTheCameraSaysUnderRollAndEitherLens) {
 // A material turns the cutting off, which gives a picture to hold the cut one against.
 TEST_F(Drawing, CuttingAPictureIntoPatchesDoesNotShow) {
     for (const std::string look :
-         {"picture: loading/valley/sky, size: [24, 13]",
-          "picture: loading/valley/hill, flipX: true, color: [1, 1, 0, 0.8]",
-          "picture: loading/valley/hill, color: [255, 255, 255, 1]",
+         {"picture: loading/valley/skyLeft, size: [12, 13]",
+          "picture: loading/valley/hillLeft, flipX: true, color: [1, 1, 0, 0.8]",
+          "picture: loading/valley/hillLeft, color: [255, 255, 255, 1]",
           "picture: level/ember, size: [40, 9], fill: Tiled"}) {
         std::vector<std::uint8_t> pixels[2];
         for (const int whole : {0, 1}) {
@@ -395,8 +395,8 @@ TEST_F(Drawing, EffectsChainAndRestWhenTheyHaveNothingToDo) {
 // Far from every camera for a while, a picture gives its pixels back, and reads them again when it
 // comes into view.
 TEST_F(Drawing, APictureLongOutOfViewShowsAgainWhenItComesBack) {
-    Show("{Sprite: {picture: loading/valley/hill}}");
-    const Vec3 before = Seen({0, 0});
+    Show("{Sprite: {picture: loading/valley/hillLeft}}");
+    const Vec3 before = Seen({-2, 0});
     At("Eye").SetPosition({1000, 0, -40});
     for (int frame = 0; frame < 700; ++frame) {
         Step();
@@ -404,7 +404,7 @@ TEST_F(Drawing, APictureLongOutOfViewShowsAgainWhenItComesBack) {
     }
     At("Eye").SetPosition({0, 0, -40});
     Step();
-    EXPECT_THAT(Seen({0, 0}), IsRgb(before.r, before.g, before.b));
+    EXPECT_THAT(Seen({-2, 0}), IsRgb(before.r, before.g, before.b));
     EXPECT_GT(before.r + before.g + before.b, 30);
 }
 
@@ -435,8 +435,8 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatAMaterialShows) {
 // with as the scene opened: a software renderer builds each way of drawing at its first draw.
 TEST_F(Drawing, AScenesWaysOfDrawingAreAllDrawnBeforePlay) {
     Show(R"({name: Far, at: [0, 500, -40], Camera: {}},
-            {at: [0, 505], Sprite: {picture: loading/valley/hill, additive: true}},
-            {at: [300, 0], Sprite: {picture: loading/valley/hill, fill: Tiled, size: 30}},
+            {at: [0, 505], Sprite: {picture: loading/valley/hillLeft, additive: true}},
+            {at: [300, 0], Sprite: {picture: loading/valley/hillLeft, fill: Tiled, size: 30}},
             {at: [300, 0], Sprite: {size: 2, color: [1, 0, 0, 0.5], additive: true}},
             {at: [300, 0], Sprite: {size: 2, material: {shader: water}}},
             {name: Window, Sprite: {fullView: true}})");
