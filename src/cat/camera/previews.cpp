@@ -108,7 +108,8 @@ void BossCamPreview::Open() {
     showing = true;
     SetCameraAndMask(true);
     Switch<OnCamRendererPreview>(_Maincamera, false);
-    if (const Ref<OnCamBossRoom> effect = _Maincamera ? _Maincamera->Get<OnCamBossRoom>() : nullptr) {
+    if (const Ref<OnCamBossRoom> effect =
+            _Maincamera ? _Maincamera->Get<OnCamBossRoom>() : nullptr) {
         effect->curMaterial = dissolve;
         effect->SetEnabled(true);
     }
